@@ -45,6 +45,11 @@ class Gebruikersdialoog {
     virtual void EindigWachtcursor() = 0;
     // The progress window that the engines open and close.
     virtual Voortgangsvenster& Voortgang() = 0;
+    // An unfinished file stands under the temporary name `pad` until EindigTijdelijkBestand.
+    // A front end that can be interrupted (a console program on a signal) removes it then;
+    // the others need do nothing, as the engines remove it on every way out.
+    virtual void BeginTijdelijkBestand(const std::string& pad) { (void)pad; }
+    virtual void EindigTijdelijkBestand() {}
 };
 
 // Holds the busy pointer for one scope.

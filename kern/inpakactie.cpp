@@ -53,12 +53,10 @@ Actieuitkomst Inpakken(Gebruikersdialoog& dialoog, const std::string& gekozenBro
     if (DoelIsBron(bron, doel, {})) {
         return Geweigerd(dialoog, VulIn(meldingDoelIsBron, doel));
     }
-    if (BestandBestaat(doel)) {
-        if (!dialoog.VraagJaNee(VulIn(vraagVervangen, doel))) {
-            dialoog.ToonMelding(meldingAfgebroken);
-            return {Afloop::nietVervangen, 0};
-        }
-        VerwijderBestand(doel);
+    // The existing file stays until the new packed file takes its name.
+    if (BestandBestaat(doel) && !dialoog.VraagJaNee(VulIn(vraagVervangen, doel))) {
+        dialoog.ToonMelding(meldingAfgebroken);
+        return {Afloop::nietVervangen, 0};
     }
     return {Afloop::uitgevoerd, InpakkenBestand(dialoog, bron, doel, voorVerzending, soort->kenmerk,
                                                 soort->stukPatroon, draden)};

@@ -16,6 +16,7 @@
 #include "parallelinpakken.h"
 #include "platform.h"
 #include "tekst.h"
+#include "tijdelijkbestand.h"
 #include "toeval.h"
 #include "zelfdebestand.h"
 #include "zlibstroom.h"
@@ -71,11 +72,9 @@ int InpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const s
     InpakKop kop = VoorlopigeKop(kenmerk, voorVerzending, status, toeval);
 
     Bestand bronBestand = OpenOmTeLezen(bron);
-    if (!bronBestand) {
-        dialoog.ToonMelding(meldingBronNietOpen);
-        return inpakBronNietOpen;
-    }
-    if (!statusBekend && !LeesStatus(bronBestand.get(), status)) {
+    Bestandsidentiteit bronVoor;
+    if (!bronBestand || !LeesIdentiteit(bronBestand.get(), bronVoor) ||
+        (!statusBekend && !LeesStatus(bronBestand.get(), status))) {
         dialoog.ToonMelding(meldingBronNietOpen);
         return inpakBronNietOpen;
     }
@@ -83,8 +82,8 @@ int InpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const s
         dialoog.ToonMelding(VulIn(meldingDoelIsBron, doel));
         return inpakDoelNietOpen;
     }
-    Bestand doelBestand = OpenBestand(doel, "w+b");
-    if (!doelBestand) {
+    TijdelijkBestand doelBestand(dialoog, doel);
+    if (!doelBestand.Maak()) {
         dialoog.ToonMelding(meldingDoelNietOpen);
         return inpakDoelNietOpen;
     }
@@ -102,9 +101,9 @@ int InpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const s
         uitvoer[kopEnVul++] = static_cast<unsigned char>(toeval.Volgende() % 255);
     }
     const int niveau = voorVerzending ? 9 : 8;
+    const Inpakbegin begin{bron,   bronBestand, bronVoor, doelBestand,
+                           invoer, uitvoer,     kopEnVul, kop};
     if (draden > 1) {
-        const Inpakbegin begin{bronBestand, doelBestand, invoer,        uitvoer,
-                               kopEnVul,    kop,         status.grootte};
         const int r = InpakkenParallel(dialoog, begin, niveau, draden);
         return r == inpakGelukt ? KnippenInStukken(dialoog, doel, stukPatroon) : r;
     }
@@ -131,7 +130,7 @@ int InpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const s
     do {
         Wachtcursor wacht(dialoog);
         r = deflate(&s, Z_NO_FLUSH);
-        voortgang.ZetPositie(Voortgangspositie(gelezen - s.avail_in, status.grootte));
+        voortgang.ZetPositie(Voortgangspositie(gelezen - s.avail_in, bronVoor.grootte));
         if (s.avail_in == 0 && !eindeBron) {
             LeesBlok(bronBestand.get(), invoer.get(), s, gelezen, eindeBron);
         }
@@ -162,11 +161,10 @@ int InpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const s
         dialoog.ToonMelding(meldingSchrijfFout);
         return inpakSchrijfFout;
     }
-
-    if (!SchrijfDefinitieveKop(doelBestand, kop, static_cast<std::uint32_t>(s.adler), s.total_in,
-                               s.total_out)) {
-        dialoog.ToonMelding(meldingSchrijfFout);
-        return inpakKopSchrijfFout;
+    if (const int r = RondInpakkenAf(dialoog, begin, static_cast<std::uint32_t>(s.adler), gelezen,
+                                     s.total_out);
+        r != 0) {
+        return r;
     }
     stroom.Einde();
     bronBestand.reset();

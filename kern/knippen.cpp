@@ -9,6 +9,7 @@
 #include "inpakken.h"
 #include "platform.h"
 #include "tekst.h"
+#include "tijdelijkbestand.h"
 
 namespace zegelaar {
 
@@ -22,6 +23,29 @@ constexpr const char* meldingStukNietGemaakt = "Diskettebestand\n%s\nkan niet ge
 constexpr const char* meldingNietTeLezen =
     "Het ingepakte bestand\n%s\nkan niet verder gelezen worden.";
 constexpr const char* titelKnippen = "Ingepakte Auditfile knippen";
+
+// Writes one piece beside its name and renames it over an earlier piece of that name, so that
+// every piece under its own name is whole. Returns 0 or the failure's result, its message shown.
+int SchrijfStuk(Gebruikersdialoog& dialoog, const std::string& stuk, const unsigned char* data,
+                std::size_t aantal) {
+    TijdelijkBestand stukBestand(dialoog, stuk);
+    if (!stukBestand.Maak()) {
+        dialoog.ToonMelding(VulIn(meldingStukNietGemaakt, stuk));
+        return inpakStukNietGemaakt;
+    }
+    const bool geschreven = SchrijfAlles(stukBestand.get(), data, aantal);
+    switch (geschreven ? stukBestand.Plaats() : Plaatsing::schrijfFout) {
+        case Plaatsing::gelukt:
+            return inpakGelukt;
+        case Plaatsing::schrijfFout:
+            dialoog.ToonMelding(meldingSchrijfFout);
+            return inpakSchrijfFout;
+        case Plaatsing::naamFout:
+            break;
+    }
+    dialoog.ToonMelding(VulIn(meldingNietGeplaatst, stuk));
+    return inpakNietGeplaatst;
+}
 
 }  // namespace
 
@@ -60,18 +84,8 @@ int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,
             dialoog.ToonMelding(VulIn(meldingNietTeLezen, pad));
             return inpakBronNietOpen;
         }
-        if (BestandBestaat(stuk)) {
-            VerwijderBestand(stuk);
-        }
-        Bestand stukBestand = OpenBestand(stuk, "wb");
-        if (!stukBestand) {
-            dialoog.ToonMelding(VulIn(meldingStukNietGemaakt, stuk));
-            return inpakStukNietGemaakt;
-        }
-        if (!SchrijfAlles(stukBestand.get(), buffer.get(), aantal) ||
-            std::fclose(stukBestand.release()) != 0) {
-            dialoog.ToonMelding(meldingSchrijfFout);
-            return inpakSchrijfFout;
+        if (const int r = SchrijfStuk(dialoog, stuk, buffer.get(), aantal); r != 0) {
+            return r;
         }
         gekopieerd += aantal;
         voortgang.ZetPositie(Voortgangspositie(gekopieerd, status.grootte));

@@ -10,8 +10,9 @@
 namespace zegelaar {
 
 // Offers to cut `pad` into pieces named by `stukPatroon`, and cuts when the user agrees.
-// Returns 0 (cut, not asked, or declined), 16 (a piece can't be created), 17 (the packed
-// file can't be read on), 102 (no copy buffer) or 202 (a piece not written whole).
+// Each piece is written beside its name and renamed over it once whole. Returns 0 (cut, not
+// asked, or declined), 16 (a piece can't be created), 17 (the packed file can't be read on),
+// 102 (no copy buffer), 202 (a piece not written whole) or 207 (a piece can't take its name).
 int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,
                      std::string_view stukPatroon);
 

@@ -10,7 +10,6 @@
 
 #include "blok.h"
 #include "inpakken.h"
-#include "inpakstappen.h"
 #include "stukkenpers.h"
 
 namespace zegelaar {
@@ -90,6 +89,7 @@ int InpakkenParallel(Gebruikersdialoog& dialoog, const Inpakbegin& begin, int ni
 
     OpenVoortgang voortgang(dialoog.Voortgang(), titelInpakken);
     Uitvoerblok blok(begin.doel.get(), begin.uitvoer.get(), begin.kopEnVul);
+    const std::uint64_t bronGrootte = begin.bronVoor.grootte;
     std::uint64_t totaalIn = 0;
     std::uint64_t totaalUit = 0;
     // Adds stream bytes, writing each block as it fills, with the progress after it.
@@ -101,7 +101,7 @@ int InpakkenParallel(Gebruikersdialoog& dialoog, const Inpakbegin& begin, int ni
                 if (!blok.Schrijf()) {
                     return false;
                 }
-                voortgang.ZetPositie(Voortgangspositie(totaalIn, begin.bronGrootte));
+                voortgang.ZetPositie(Voortgangspositie(totaalIn, bronGrootte));
             }
         }
         return true;
@@ -134,7 +134,7 @@ int InpakkenParallel(Gebruikersdialoog& dialoog, const Inpakbegin& begin, int ni
             dialoog.ToonMelding(meldingSchrijfFout);
             return inpakSchrijfFout;
         }
-        voortgang.ZetPositie(Voortgangspositie(totaalIn, begin.bronGrootte));
+        voortgang.ZetPositie(Voortgangspositie(totaalIn, bronGrootte));
     }
 
     unsigned char slot[4];
@@ -143,9 +143,8 @@ int InpakkenParallel(Gebruikersdialoog& dialoog, const Inpakbegin& begin, int ni
         dialoog.ToonMelding(meldingSchrijfFout);
         return inpakSchrijfFout;
     }
-    if (!SchrijfDefinitieveKop(begin.doel, begin.kop, adler, totaalIn, totaalUit)) {
-        dialoog.ToonMelding(meldingSchrijfFout);
-        return inpakKopSchrijfFout;
+    if (const int r = RondInpakkenAf(dialoog, begin, adler, totaalIn, totaalUit); r != 0) {
+        return r;
     }
     pers.Stop();
     begin.bron.reset();

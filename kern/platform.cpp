@@ -4,11 +4,10 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-#include <string_view>
-
 #include "bestandsnaam.h"
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #else
@@ -51,38 +50,88 @@ void NeemOver(const StatRecord& s, Bestandsstatus& status) {
 
 #ifdef _WIN32
 
-Bestand OpenBestand(const std::string& pad, const char* modus) {
-    return Bestand(std::fopen(pad.c_str(), modus));
+// Delete sharing lets an interrupted console program remove the file while it is still open.
+Bestand MaakNieuwBestand(const std::string& pad) {
+    HANDLE h =
+        CreateFileA(pad.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        return nullptr;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(h);
+        return nullptr;
+    }
+    Bestand bestand(_fdopen(fd, "w+b"));
+    if (!bestand) {
+        _close(fd);
+    }
+    return bestand;
+}
+
+bool SchrijfNaarSchijf(std::FILE* bestand) {
+    const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(bestand)));
+    return std::fflush(bestand) == 0 && FlushFileBuffers(h) != 0;
+}
+
+bool GeefNaam(const std::string& nieuw, const std::string& doel) {
+    return MoveFileExA(nieuw.c_str(), doel.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+unsigned long Procesnummer() {
+    return GetCurrentProcessId();
 }
 
 #else
 
 namespace {
 
-// Opens without waiting: a pipe with nobody at its other end would otherwise block the
-// open, and a full pipe every write, for good.
+// Opens without waiting: a pipe with nobody at its other end would otherwise block the open.
 int OpenZonderWachten(const std::string& pad, int vlaggen) {
     return ::open(pad.c_str(), vlaggen | O_NONBLOCK | O_CLOEXEC, 0666);
 }
 
+// The folder part of a path, for flushing the folder's entry of a renamed file.
+std::string MapVan(const std::string& pad) {
+    const std::size_t slash = pad.rfind('/');
+    return slash == std::string::npos ? "." : pad.substr(0, slash + 1);
+}
+
 }  // namespace
 
-Bestand OpenBestand(const std::string& pad, const char* modus) {
-    if (modus[0] != 'w') {
-        return Bestand(std::fopen(pad.c_str(), modus));
-    }
-    // Regular files ignore the flag; a pipe that fills up makes a write come up short, which
-    // the engines report, instead of stopping them.
-    const bool lezenOok = std::string_view(modus).find('+') != std::string_view::npos;
-    const int fd = OpenZonderWachten(pad, (lezenOok ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC);
+Bestand MaakNieuwBestand(const std::string& pad) {
+    const int fd = ::open(pad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         return nullptr;
     }
-    Bestand bestand(fdopen(fd, modus));
+    Bestand bestand(fdopen(fd, "w+b"));
     if (!bestand) {
         ::close(fd);
     }
     return bestand;
+}
+
+bool SchrijfNaarSchijf(std::FILE* bestand) {
+    return std::fflush(bestand) == 0 && ::fsync(fileno(bestand)) == 0;
+}
+
+// The folder is flushed too, so that after a power failure the name points at the new file.
+bool GeefNaam(const std::string& nieuw, const std::string& doel) {
+    if (std::rename(nieuw.c_str(), doel.c_str()) != 0) {
+        return false;
+    }
+    const int map = ::open(MapVan(doel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (map >= 0) {
+        ::fsync(map);
+        ::close(map);
+    }
+    return true;
+}
+
+unsigned long Procesnummer() {
+    return static_cast<unsigned long>(::getpid());
 }
 
 #endif
@@ -108,7 +157,7 @@ bool LeesStatus(std::FILE* bestand, Bestandsstatus& status) {
 #ifdef _WIN32
 
 Bestand OpenOmTeLezen(const std::string& pad) {
-    Bestand bestand = OpenBestand(pad, "rb");
+    Bestand bestand(std::fopen(pad.c_str(), "rb"));
     StatRecord s{};
     if (bestand && (FStat(bestand.get(), s) != 0 || IsMap(s))) {
         bestand.reset();
@@ -176,7 +225,36 @@ bool Identiteit(const std::string& pad, BY_HANDLE_FILE_INFORMATION& info) {
     return ok != 0;
 }
 
+void NeemOver(const BY_HANDLE_FILE_INFORMATION& info, Bestandsidentiteit& identiteit) {
+    identiteit.grootte = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+    identiteit.geschrevenNs =
+        static_cast<std::int64_t>((std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
+                                  info.ftLastWriteTime.dwLowDateTime) *
+        100;
+    identiteit.apparaat = info.dwVolumeSerialNumber;
+    identiteit.nummer = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+}
+
 }  // namespace
+
+bool LeesIdentiteit(std::FILE* bestand, Bestandsidentiteit& identiteit) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(bestand)));
+    if (GetFileInformationByHandle(h, &info) == 0) {
+        return false;
+    }
+    NeemOver(info, identiteit);
+    return true;
+}
+
+bool LeesIdentiteit(const std::string& pad, Bestandsidentiteit& identiteit) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!Identiteit(pad, info)) {
+        return false;
+    }
+    NeemOver(info, identiteit);
+    return true;
+}
 
 bool ZelfdeBestand(const std::string& a, const std::string& b) {
     BY_HANDLE_FILE_INFORMATION ia{};
@@ -197,6 +275,36 @@ std::string PadVoorOpenen(const std::string& pad) {
 }
 
 #else
+
+namespace {
+
+void NeemOver(const StatRecord& s, Bestandsidentiteit& identiteit) {
+    identiteit.grootte = static_cast<std::uint64_t>(s.st_size);
+    identiteit.geschrevenNs = static_cast<std::int64_t>(s.st_mtim.tv_sec) * 1000000000 +
+                              static_cast<std::int64_t>(s.st_mtim.tv_nsec);
+    identiteit.apparaat = static_cast<std::uint64_t>(s.st_dev);
+    identiteit.nummer = static_cast<std::uint64_t>(s.st_ino);
+}
+
+}  // namespace
+
+bool LeesIdentiteit(std::FILE* bestand, Bestandsidentiteit& identiteit) {
+    StatRecord s{};
+    if (FStat(bestand, s) != 0) {
+        return false;
+    }
+    NeemOver(s, identiteit);
+    return true;
+}
+
+bool LeesIdentiteit(const std::string& pad, Bestandsidentiteit& identiteit) {
+    StatRecord s{};
+    if (Stat(pad, s) != 0) {
+        return false;
+    }
+    NeemOver(s, identiteit);
+    return true;
+}
 
 bool ZelfdeBestand(const std::string& a, const std::string& b) {
     StatRecord sa{};

@@ -1,5 +1,6 @@
 // The one place where the platforms differ for files: 64-bit sizes and seeks, file status,
-// deleting, recognising one file under two names, and the ANSI code page's lead bytes.
+// making, flushing, renaming and deleting, recognising one file under two names, and the ANSI
+// code page's lead bytes.
 #pragma once
 
 #include <cstdint>
@@ -15,9 +16,19 @@ struct SluitBestand {
 };
 using Bestand = std::unique_ptr<std::FILE, SluitBestand>;
 
-// Opens a file with a C stream mode ("rb", "wb", "w+b"). Writing never waits on a pipe: one
-// without a reader can't be opened, and a full one cuts a write short.
-Bestand OpenBestand(const std::string& pad, const char* modus);
+// Makes a file that did not exist yet, open for reading and writing; null when something of
+// that name exists or the folder takes no new file. On Windows it can be deleted while open.
+Bestand MaakNieuwBestand(const std::string& pad);
+
+// Writes what the stream holds to the file and the file's data to the disk; true on success.
+bool SchrijfNaarSchijf(std::FILE* bestand);
+
+// Gives the file `nieuw` the name `doel` in one step, replacing a file of that name; both lie
+// in one folder. True once the new name is on the disk.
+bool GeefNaam(const std::string& nieuw, const std::string& doel);
+
+// A number of this process, for names that no other run takes.
+unsigned long Procesnummer();
 
 // Opens a file for binary reading; a directory, which Linux would open, gives null, and so do
 // a pipe and a device, which could make the reader wait or read without end.
@@ -36,6 +47,22 @@ bool LeesStatus(const std::string& pad, Bestandsstatus& status);
 
 // Status of an open stream; false when it can't be queried.
 bool LeesStatus(std::FILE* bestand, Bestandsstatus& status);
+
+// What tells one state of a file from another: its size, last write, and which file it is
+// (device and inode; volume and file index on Windows). Access times are left out: reading
+// changes them.
+struct Bestandsidentiteit {
+    std::uint64_t grootte = 0;
+    std::int64_t geschrevenNs = 0;
+    std::uint64_t apparaat = 0;
+    std::uint64_t nummer = 0;
+
+    bool operator==(const Bestandsidentiteit&) const = default;
+};
+
+// Identity of an open stream, or of what a path names now; false when it can't be queried.
+bool LeesIdentiteit(std::FILE* bestand, Bestandsidentiteit& identiteit);
+bool LeesIdentiteit(const std::string& pad, Bestandsidentiteit& identiteit);
 
 // True only for something that opens for binary reading and is a plain file.
 bool BestandBestaat(const std::string& pad);

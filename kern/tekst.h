@@ -14,6 +14,9 @@ inline constexpr const char* meldingSchrijfFout = "Fout bij schrijven";
 inline constexpr const char* vraagVervangen =
     "Het bestand\n%s\nbestaat al.\n\nMoet dit vervangen worden?";
 inline constexpr const char* meldingAfgebroken = "Verwerking afgebroken";
+// A finished file that can't take its final name: the folder is gone, or the name is held.
+inline constexpr const char* meldingNietGeplaatst =
+    "Fout bij schrijven\n\nHet bestand\n%s\nkan niet onder deze naam opgeslagen worden.";
 
 inline std::string VulIn(std::string_view sjabloon, const std::string& waarde) {
     const std::size_t plek = sjabloon.find("%s");

@@ -10,6 +10,7 @@
 #include "inpakkop.h"
 #include "platform.h"
 #include "tekst.h"
+#include "tijdelijkbestand.h"
 #include "zelfdebestand.h"
 #include "zlibstroom.h"
 
@@ -36,26 +37,42 @@ std::uint64_t Bronomvang(std::uint32_t laag, std::uint64_t gedaan) {
     return omvang;
 }
 
-// Before anything happens to the target: is it the source, may it be replaced, can it be made.
-int MaakDoel(Gebruikersdialoog& dialoog, const std::string& bron, const std::string& doel,
-             std::string_view stukPatroon, Bestand& doelBestand) {
+// Before anything is written: is the target the source, may it be replaced (it stays until the
+// new audit file takes its name), can the new one be made beside it.
+int MaakDoel(Gebruikersdialoog& dialoog, const std::string& bron, std::string_view stukPatroon,
+             TijdelijkBestand& doelBestand) {
+    const std::string& doel = doelBestand.Doel();
     if (DoelIsBron(bron, doel, stukPatroon)) {
         dialoog.ToonMelding(VulIn(meldingDoelIsBron, doel));
         return uitpakDoelNietGemaakt;
     }
-    if (BestandBestaat(doel)) {
-        if (!dialoog.VraagJaNee(VulIn(vraagVervangen, doel))) {
-            dialoog.ToonMelding(meldingAfgebroken);
-            return uitpakNietVervangen;
-        }
-        VerwijderBestand(doel);
+    if (BestandBestaat(doel) && !dialoog.VraagJaNee(VulIn(vraagVervangen, doel))) {
+        dialoog.ToonMelding(meldingAfgebroken);
+        return uitpakNietVervangen;
     }
-    doelBestand = OpenBestand(doel, "w+b");
-    if (!doelBestand) {
+    if (!doelBestand.Maak()) {
         dialoog.ToonMelding(meldingDoelNietGemaakt);
         return uitpakDoelNietGemaakt;
     }
     return uitpakGelukt;
+}
+
+// Writes the last output and gives the audit file its name. Returns 0 or the failure's
+// result, its message shown.
+int PlaatsDoel(Gebruikersdialoog& dialoog, TijdelijkBestand& doelBestand, const unsigned char* rest,
+               std::size_t restLengte) {
+    const bool geschreven = SchrijfAlles(doelBestand.get(), rest, restLengte);
+    switch (geschreven ? doelBestand.Plaats() : Plaatsing::schrijfFout) {
+        case Plaatsing::gelukt:
+            return uitpakGelukt;
+        case Plaatsing::schrijfFout:
+            dialoog.ToonMelding(meldingSchrijfFout);
+            return uitpakLaatsteSchrijfFout;
+        case Plaatsing::naamFout:
+            break;
+    }
+    dialoog.ToonMelding(VulIn(meldingNietGeplaatst, doelBestand.Doel()));
+    return uitpakNietGeplaatst;
 }
 
 }  // namespace
@@ -88,8 +105,8 @@ int UitpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const 
     }
     const InpakKop kop = DecodeerKop(s.next_in);
 
-    Bestand doelBestand;
-    if (const int r = MaakDoel(dialoog, bron, doel, patroon, doelBestand); r != 0) {
+    TijdelijkBestand doelBestand(dialoog, doel);
+    if (const int r = MaakDoel(dialoog, bron, patroon, doelBestand); r != 0) {
         return r;
     }
     s.next_in += kopGrootte;
@@ -102,9 +119,6 @@ int UitpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const 
     stroom.actief = true;
 
     std::uint64_t geschreven = 0;  // bytes of whole output blocks already in the target
-    const auto schrijfRest = [&] {
-        return SchrijfAlles(doelBestand.get(), uitvoer.get(), blokGrootte - s.avail_out);
-    };
     for (;;) {
         int r;
         bool uitvoerVol;
@@ -138,25 +152,16 @@ int UitpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const 
         if (r == Z_OK && (s.avail_in != 0 || uitvoerVol)) {
             continue;
         }
-        // Input that ran out before the stream ended, or a stream that wants a dictionary:
-        // keep what was decoded, then say that the file is not whole.
-        const bool afgebroken = r == Z_OK || r == Z_BUF_ERROR || r == Z_NEED_DICT;
-        if (afgebroken && !schrijfRest()) {
-            dialoog.ToonMelding(meldingSchrijfFout);
-            return uitpakLaatsteSchrijfFout;
-        }
+        // A damaged stream, input that ran out before the stream ended, or a stream that wants
+        // a dictionary: the file is not whole, and what was decoded goes with it.
         dialoog.ToonMelding(meldingDecompressieFout);
         return uitpakDecompressieFout;
     }
-    if (!schrijfRest()) {
-        dialoog.ToonMelding(meldingSchrijfFout);
-        return uitpakLaatsteSchrijfFout;
+    if (const int r = PlaatsDoel(dialoog, doelBestand, uitvoer.get(), blokGrootte - s.avail_out);
+        r != 0) {
+        return r;
     }
     voortgang.ZetPositie(100);
-    if (std::fflush(doelBestand.get()) != 0 || std::fclose(doelBestand.release()) != 0) {
-        dialoog.ToonMelding(meldingSchrijfFout);
-        return uitpakLaatsteSchrijfFout;
-    }
     stroom.Einde();
     invoer.Sluit();
     invoerBuffer.reset();

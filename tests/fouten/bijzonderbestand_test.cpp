@@ -75,11 +75,11 @@ TEST(SpeciaalBestand, PijpOfEindelozeBronHangtNiet) {
         // Not a piece that can be read: named, as any piece that exists but can't be opened.
         {"pijp als tweede stuk", false, map / "boek.pbl.xf0", map / "terug.xaf", stuk1,
          Afloop::uitgevoerd, 17, "Diskettebestand\n" + stuk1 + "\nkan niet geopend worden."},
-        // A pipe as target is not a file to ask about; writing to it stops when it is full.
+        // A pipe as target is not a file to ask about, to write into or to replace.
         {"pijp als doel van inpakken", true, map / "boek.xaf", map / "doel.pbl.xfc",
-         map / "doel.pbl.xfc", Afloop::uitgevoerd, 202, "Fout bij schrijven"},
+         map / "doel.pbl.xfc", Afloop::uitgevoerd, 19, "Doelbestand kan niet geopend worden."},
         {"pijp als doel van uitpakken", false, ingepakt, map / "doel.xaf", map / "doel.xaf",
-         Afloop::uitgevoerd, 203, "Fout bij schrijven"},
+         Afloop::uitgevoerd, 19, "Doelbestand kan niet gemaakt worden."},
         {"eindeloos apparaat als bron", true, map / "nul.xaf", map / "nul.pbl.xfc", "",
          Afloop::geweigerd, 0, meldingBestaatNiet},
     };
@@ -106,6 +106,7 @@ TEST(SpeciaalBestand, PijpOfEindelozeBronHangtNiet) {
         if (!g.pijp.empty()) {
             EXPECT_TRUE(fs::is_fifo(g.pijp)) << g.wat << ": the pipe was replaced";
         }
+        EXPECT_EQ(test::TijdelijkeBestanden(map.Pad()), std::vector<std::string>{}) << g.wat;
     }
 }
 

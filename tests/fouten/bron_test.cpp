@@ -1,18 +1,15 @@
-// Sources that change or fail under the engines: an audit file that shrinks while it is
+// Sources that change or fail under the engines: an audit file that changes while it is
 // packed, and diskette pieces that exist but cannot be read.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 
 #include "auditfilesoort.h"
 #include "blok.h"
 #include "inpakken.h"
-#include "inpakkop.h"
 #include "scriptdialoog.h"
 #include "uitpakactie.h"
-#include "uitpakken.h"
 #include "werkmap.h"
 
 namespace zegelaar {
@@ -26,46 +23,59 @@ int Pak(test::Scriptdialoog& dialoog, const std::string& bron, const std::string
                            XmlFinancieel.stukPatroon);
 }
 
-int PakUit(test::Scriptdialoog& dialoog, const std::string& bron, const std::string& doel) {
-    return UitpakkenBestand(dialoog, bron, doel, XmlFinancieel.kenmerk, "");
-}
-
-// The header counts what was really read; the packed file unpacks to exactly that.
-TEST(KrimpendeBron, KopTeltWatGelezenIs) {
+// A source that changes while it is packed would give a packed file of contents that never
+// stood on disk as one file: the pack fails, says why, and leaves no packed file (an older one
+// stays). The change comes once the first block has been read.
+TEST(VeranderendeBron, IsEenFoutZonderIngepaktBestand) {
     const std::size_t grootte = 4000000;
-    // The size the source is cut to once its first block has been read.
-    for (const std::size_t tot : {std::size_t{1500000}, blokGrootte, std::size_t{0}}) {
+    struct Geval {
+        const char* wat;
+        std::function<void(const std::string&)> verander;
+    };
+    const Geval gevallen[] = {
+        {"krimpt tot 1.500.000", [](const std::string& p) { fs::resize_file(p, 1500000); }},
+        {"krimpt tot een blok", [](const std::string& p) { fs::resize_file(p, blokGrootte); }},
+        {"krimpt tot niets", [](const std::string& p) { fs::resize_file(p, 0); }},
+        {"groeit", [](const std::string& p) { fs::resize_file(p, grootte + 10); }},
+        // Same size, other contents: a new file renamed over the old name.
+        {"vervangen",
+         [](const std::string& p) {
+             test::Schrijf(p + ".nieuw", test::Tekstgegevens(grootte, 4));
+             fs::rename(p + ".nieuw", p);
+         }},
+    };
+    for (const Geval& g : gevallen) {
         test::Werkmap map;
-        const Bytes bron = test::Tekstgegevens(grootte, 3);
-        test::Schrijf(map / "boek.xaf", bron);
+        test::Schrijf(map / "boek.xaf", test::Tekstgegevens(grootte, 3));
+        const Bytes oud = test::Ruis(1000);
+        test::Schrijf(map / "oud.pbl.xfc", oud);
         test::Scriptdialoog dialoog;
-        bool gekrompen = false;
+        bool veranderd = false;
         dialoog.bijPositie = [&](std::int32_t) {
-            if (!gekrompen) {
-                fs::resize_file(map / "boek.xaf", tot);
-                gekrompen = true;
+            if (!veranderd) {
+                g.verander(map / "boek.xaf");
+                veranderd = true;
             }
         };
-        ASSERT_EQ(Pak(dialoog, map / "boek.xaf", map / "boek.pbl.xfc"), 0) << tot;
-        ASSERT_TRUE(gekrompen);
-        const Bytes ingepakt = test::Lees(map / "boek.pbl.xfc");
-        const InpakKop kop = DecodeerKop(ingepakt.data());
-        EXPECT_EQ(static_cast<std::size_t>(kop.bronGrootte), grootte) << tot;
-        EXPECT_EQ(kop.totaalUit, ingepakt.size() - kopGrootte) << tot;
-        // The first block was read before the cut; the stream's read-ahead may have taken a
-        // few kilobytes more of the old contents with it. Whatever was read is what the
-        // header counts and what comes back.
-        const std::size_t minstens = std::max(tot, blokGrootte);
-        EXPECT_GE(kop.totaalIn, minstens) << tot;
-        EXPECT_LT(kop.totaalIn, minstens + 65536) << tot;
+        EXPECT_EQ(Pak(dialoog, map / "boek.xaf", map / "boek.pbl.xfc"), inpakBronVeranderd)
+            << g.wat;
+        ASSERT_TRUE(veranderd);
+        EXPECT_EQ(
+            dialoog.Meldingen(),
+            std::vector<std::string>{
+                "Het bronbestand is veranderd terwijl het werd ingepakt.\nPak het opnieuw in."})
+            << g.wat;
+        EXPECT_EQ(dialoog.openVensters, 0) << g.wat;
+        EXPECT_FALSE(test::Bestaat(map / "boek.pbl.xfc")) << g.wat;
+        EXPECT_EQ(test::TijdelijkeBestanden(map.Pad()), std::vector<std::string>{}) << g.wat;
 
-        test::Scriptdialoog uit;
-        EXPECT_EQ(PakUit(uit, map / "boek.pbl.xfc", map / "terug.xaf"), 0) << tot;
-        const Bytes terug = test::Lees(map / "terug.xaf");
-        EXPECT_EQ(terug.size(), kop.totaalIn) << tot;
-        EXPECT_TRUE(std::equal(terug.begin(), terug.end(), bron.begin())) << tot;
-        // Left on disk: the shrunken source, the packed file of what was read, its unpacking.
-        EXPECT_EQ(fs::file_size(map / "boek.xaf"), tot);
+        // Over an existing packed file, which stays as it was.
+        test::Schrijf(map / "boek.xaf", test::Tekstgegevens(grootte, 3));
+        veranderd = false;
+        test::Scriptdialoog over;
+        over.bijPositie = dialoog.bijPositie;
+        EXPECT_EQ(Pak(over, map / "boek.xaf", map / "oud.pbl.xfc"), inpakBronVeranderd) << g.wat;
+        EXPECT_EQ(test::Lees(map / "oud.pbl.xfc"), oud) << g.wat;
     }
 }
 
@@ -77,21 +87,17 @@ TEST(OnleesbaarStuk, MeldtHetStukOfDatDeStroomNietHeelIs) {
         std::function<void(const std::string&)> maak;
         const char* melding;  // %s: the piece
         int resultaat;
-        // Whether the output decoded from piece 0, less than a block, is kept: it is when
-        // the input merely ended, not when a piece could not be opened.
-        bool restBewaard;
     };
     const Geval gevallen[] = {
         {"map", [](const std::string& p) { fs::create_directory(p); },
-         "Diskettebestand\n%s\nkan niet geopend worden.", 17, false},
+         "Diskettebestand\n%s\nkan niet geopend worden.", 17},
         // A link that leads nowhere is no piece: the input ends early.
         {"koppeling in een kring", [](const std::string& p) { fs::create_symlink(p, p); },
-         "Fout bij decompressie", 205, true},
+         "Fout bij decompressie", 205},
         // Opens, but every read fails: the input ends early.
         {"leesfout", [](const std::string& p) { fs::create_symlink("/proc/self/mem", p); },
-         "Fout bij decompressie", 205, true},
-        {"leeg", [](const std::string& p) { test::Schrijf(p, {}); }, "Fout bij decompressie", 205,
-         true},
+         "Fout bij decompressie", 205},
+        {"leeg", [](const std::string& p) { test::Schrijf(p, {}); }, "Fout bij decompressie", 205},
     };
     test::Werkmap bronmap;
     const Bytes audit = test::Ruis(2 * blokGrootte + 1000, 4);
@@ -118,12 +124,9 @@ TEST(OnleesbaarStuk, MeldtHetStukOfDatDeStroomNietHeelIs) {
         EXPECT_EQ(dialoog.Meldingen(), std::vector<std::string>{melding}) << g.wat;
         EXPECT_EQ(dialoog.openVensters, 0) << g.wat;
         EXPECT_EQ(dialoog.wachtDiepte, 0) << g.wat;
-        // Left: the target, empty or with what piece 0 gave, always a beginning of the audit.
-        const Bytes over = test::Lees(doel);
-        EXPECT_TRUE(test::Bestaat(doel)) << g.wat;
-        EXPECT_EQ(over.empty(), !g.restBewaard) << g.wat;
-        EXPECT_LT(over.size(), blokGrootte) << g.wat;
-        EXPECT_TRUE(std::equal(over.begin(), over.end(), audit.begin())) << g.wat;
+        // No audit file that is not whole, under any name.
+        EXPECT_FALSE(test::Bestaat(doel)) << g.wat;
+        EXPECT_EQ(test::TijdelijkeBestanden(map.Pad()), std::vector<std::string>{}) << g.wat;
         EXPECT_EQ(test::Lees(map / "boek.pbl.xf0"), test::Lees(bronmap / "boek.pbl.xf0")) << g.wat;
     }
 }

@@ -225,7 +225,9 @@ TEST(Inpakken, FoutenMeldenEnLatenDeBronHeel) {
          "Bronbestand kan niet geopend worden om te lezen."},
         {"doelmap ontbreekt", "boek.xaf", "geen/map/boek.pbl.xfc", 19,
          "Doelbestand kan niet geopend worden."},
-        {"schijf vol", "boek.xaf", "/dev/full", 202, "Fout bij schrijven"},
+        // A device is never replaced by a packed file, nor written into.
+        {"doel is een apparaat", "boek.xaf", "/dev/full", 19,
+         "Doelbestand kan niet geopend worden."},
         {"doel is de bron", "boek.xaf", "./boek.xaf", 19, nullptr},
     };
     for (const Geval& g : gevallen) {

@@ -234,22 +234,32 @@ TEST(ParallelInpakken, IndependentInflatersReadTheStream) {
     EXPECT_TRUE(test::Lees(map / "pigz.xaf") == bron);
 }
 
-TEST(ParallelInpakken, ASourceThatShrinksIsPackedAsFarAsItIsRead) {
-    test::Werkmap map;
-    const Bytes bron = Regels(4 * blokGrootte);
-    const std::size_t over = blokGrootte + 500;
-    test::Schrijf(map / "bron.xaf", bron);
-    Draaddialoog dialoog;
-    // The size is taken before the progress window opens; the reading starts after it.
-    dialoog.bijOpenen = [&] { std::filesystem::resize_file(map / "bron.xaf", over); };
-    ASSERT_EQ(Pak(dialoog, map, "doel.xfc", 2), inpakGelukt);
-    const Bytes ingepakt = test::Lees(map / "doel.xfc");
-    const InpakKop kop = DecodeerKop(ingepakt.data());
-    EXPECT_EQ(static_cast<std::uint32_t>(kop.bronGrootte), bron.size());
-    EXPECT_EQ(kop.totaalIn, over);
-    EXPECT_EQ(kop.adler32, Adler(Bytes(bron.begin(), bron.begin() + over)));
-    EXPECT_EQ(kop.totaalUit, ingepakt.size() - kopGrootte);
-    EXPECT_TRUE(Terug(map) == Bytes(bron.begin(), bron.begin() + over));
+// The packed file would hold contents that never stood on disk as one file.
+TEST(ParallelInpakken, ASourceThatChangesIsAFailure) {
+    struct Geval {
+        const char* wat;
+        std::function<void(const std::string&)> verander;
+    };
+    const Geval gevallen[] = {
+        {"shrinks",
+         [](const std::string& p) { std::filesystem::resize_file(p, blokGrootte + 500); }},
+        {"grows", [](const std::string& p) { std::filesystem::resize_file(p, 5 * blokGrootte); }},
+    };
+    for (const Geval& g : gevallen) {
+        test::Werkmap map;
+        test::Schrijf(map / "bron.xaf", Regels(4 * blokGrootte));
+        Draaddialoog dialoog;
+        // The source is opened before the progress window opens; the reading starts after it.
+        dialoog.bijOpenen = [&] { g.verander(map / "bron.xaf"); };
+        EXPECT_EQ(Pak(dialoog, map, "doel.xfc", 2), inpakBronVeranderd) << g.wat;
+        EXPECT_EQ(
+            dialoog.Meldingen(),
+            std::vector<std::string>{
+                "Het bronbestand is veranderd terwijl het werd ingepakt.\nPak het opnieuw in."})
+            << g.wat;
+        EXPECT_FALSE(test::Bestaat(map / "doel.xfc")) << g.wat;
+        EXPECT_EQ(test::TijdelijkeBestanden(map.Pad()), std::vector<std::string>{}) << g.wat;
+    }
 }
 
 // A conversation without its positions: how often the work reaches 100 % before the end
@@ -285,27 +295,6 @@ TEST(ParallelInpakken, TalksToTheUserAsTheOneThreadEngineDoesFromTheCallingThrea
         wacht += stap == "BeginWachtcursor" ? 1 : stap == "EindigWachtcursor" ? -1 : 0;
         if (stap.rfind("ZetPositie(", 0) == 0 && ++posities < vier.posities.size()) {
             EXPECT_EQ(wacht, 1) << "position " << posities << " outside the wait cursor";
-        }
-    }
-}
-
-TEST(ParallelInpakken, AFailedWriteEndsAsInTheOneThreadEngine) {
-    if (!std::filesystem::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full to make writes fail";
-    }
-    test::Werkmap map;
-    for (const std::size_t grootte : {std::size_t{1000}, 3 * blokGrootte}) {
-        test::Schrijf(map / "bron.xaf", test::Ruis(grootte));
-        for (const unsigned draden : {1u, 2u}) {
-            SCOPED_TRACE("size " + std::to_string(grootte) + ", threads " + std::to_string(draden));
-            test::Scriptdialoog dialoog;
-            EXPECT_EQ(InpakkenBestand(dialoog, map / "bron.xaf", "/dev/full", false,
-                                      XmlFinancieel.kenmerk, XmlFinancieel.stukPatroon, draden),
-                      inpakSchrijfFout);
-            EXPECT_EQ(dialoog.Meldingen(), std::vector<std::string>{"Fout bij schrijven"});
-            EXPECT_EQ(dialoog.verslag.back(), "Sluit");
-            EXPECT_EQ(dialoog.openVensters, 0);
-            EXPECT_EQ(dialoog.wachtDiepte, 0);
         }
     }
 }

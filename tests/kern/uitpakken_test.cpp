@@ -135,19 +135,24 @@ TEST(Uitpakken, BestaandDoelAlleenNaJa) {
     EXPECT_EQ(test::Lees(map / "terug.xaf"), bron);
 }
 
+// A stream that is not whole leaves no audit file: not under the target's name, where an
+// existing audit file that the user agreed to replace stays as it was, and not beside it.
 TEST(Uitpakken, BeschadigdeOfOnvolledigeStroomIsEenFout) {
     const Bytes bron = test::Tekstgegevens(3 * blokGrootte + 5);
     struct Geval {
         const char* wat;
-        int byteVanafEind;           // byte flipped, counted from the end; 0 for none
-        std::size_t inkorten;        // bytes cut off the end
-        bool voorvoegselGeschreven;  // decoded bytes beyond the whole blocks are kept
+        int byteVanafEind;     // byte flipped, counted from the end; 0 for none
+        std::size_t inkorten;  // bytes cut off the end
+        bool bestaandDoel;     // a good audit file stands under the target's name
     };
     const Geval gevallen[] = {
         {"controlegetal klopt niet", 1, 0, false},
-        {"afgekapt", 0, 20, true},
+        {"controlegetal klopt niet, over een bestaand doel", 1, 0, true},
+        {"afgekapt", 0, 20, false},
+        {"afgekapt, over een bestaand doel", 0, 20, true},
         {"alleen de kop", 0, 0, false},
     };
+    const Bytes oud = test::Tekstgegevens(2 * blokGrootte, 9);
     for (const Geval& g : gevallen) {
         test::Werkmap map;
         const std::string ingepakt = test::PakIn(map, bron);
@@ -157,17 +162,19 @@ TEST(Uitpakken, BeschadigdeOfOnvolledigeStroomIsEenFout) {
         }
         b.resize(std::string(g.wat) == "alleen de kop" ? kopGrootte : b.size() - g.inkorten);
         test::Schrijf(ingepakt, b);
+        if (g.bestaandDoel) {
+            test::Schrijf(map / "terug.xaf", oud);
+        }
         test::Scriptdialoog dialoog;
+        dialoog.antwoorden = {true};
         EXPECT_EQ(Uitpakken(dialoog, ingepakt, map / "terug.xaf"), 205) << g.wat;
         EXPECT_EQ(dialoog.Meldingen(), std::vector<std::string>{decompressieFout}) << g.wat;
-        const Bytes terug = test::Lees(map / "terug.xaf");
-        EXPECT_TRUE(std::equal(terug.begin(), terug.end(), bron.begin())) << g.wat;
-        if (g.voorvoegselGeschreven) {
-            EXPECT_NE(terug.size() % blokGrootte, 0u) << g.wat;
-            EXPECT_GT(terug.size(), 2 * blokGrootte) << g.wat;
+        if (g.bestaandDoel) {
+            EXPECT_EQ(test::Lees(map / "terug.xaf"), oud) << g.wat;
         } else {
-            EXPECT_EQ(terug.size() % blokGrootte, 0u) << g.wat;
+            EXPECT_FALSE(test::Bestaat(map / "terug.xaf")) << g.wat;
         }
+        EXPECT_EQ(test::TijdelijkeBestanden(map.Pad()), std::vector<std::string>{}) << g.wat;
         EXPECT_EQ(dialoog.openVensters, 0) << g.wat;
         EXPECT_EQ(dialoog.wachtDiepte, 0) << g.wat;
     }
@@ -201,7 +208,8 @@ TEST(Uitpakken, StroomDieEenWoordenboekVraagtIsEenFout) {
     test::Scriptdialoog dialoog;
     EXPECT_EQ(Uitpakken(dialoog, map / "boek.pbl.xfc", map / "terug.xaf"), 205);
     EXPECT_EQ(dialoog.Meldingen(), std::vector<std::string>{decompressieFout});
-    EXPECT_TRUE(test::Bestaat(map / "terug.xaf"));
+    EXPECT_FALSE(test::Bestaat(map / "terug.xaf"));
+    EXPECT_EQ(test::TijdelijkeBestanden(map.Pad()), std::vector<std::string>{});
 }
 
 TEST(Uitpakken, StukkenWordenOpVolgordeGelezen) {
@@ -216,16 +224,15 @@ TEST(Uitpakken, StukkenWordenOpVolgordeGelezen) {
         EXPECT_LE(positie, 100);
     }
 
-    // A piece missing from the middle of the set: the file is not whole.
+    // A piece missing from the middle of the set: the file is not whole, and the whole audit
+    // file unpacked before stays as it was.
     std::filesystem::remove(map / "boek.pbl.xf5");
     test::Scriptdialoog zonder;
     zonder.antwoorden = {true};
     EXPECT_EQ(Uitpakken(zonder, map / "boek.pbl.xf0", map / "terug.xaf", ".xf%d"), 205);
     EXPECT_EQ(zonder.Meldingen(), std::vector<std::string>{decompressieFout});
-    const Bytes deel = test::Lees(map / "terug.xaf");
-    EXPECT_GE(deel.size(), 4 * blokGrootte);
-    EXPECT_LT(deel.size(), 6 * blokGrootte);
-    EXPECT_TRUE(std::equal(deel.begin(), deel.end(), bron.begin()));
+    EXPECT_EQ(test::Lees(map / "terug.xaf"), bron);
+    EXPECT_EQ(test::TijdelijkeBestanden(map.Pad()), std::vector<std::string>{});
 }
 
 TEST(Uitpakken, StukDatNietGeopendKanWordenWordtGenoemd) {
@@ -239,9 +246,8 @@ TEST(Uitpakken, StukDatNietGeopendKanWordenWordtGenoemd) {
     EXPECT_EQ(dialoog.Meldingen(),
               std::vector<std::string>{"Diskettebestand\n" + map / "boek.pbl.xf1" +
                                        "\nkan niet geopend worden."});
-    const Bytes deel = test::Lees(map / "terug.xaf");
-    EXPECT_EQ(deel.size() % blokGrootte, 0u);
-    EXPECT_TRUE(std::equal(deel.begin(), deel.end(), bron.begin()));
+    EXPECT_FALSE(test::Bestaat(map / "terug.xaf"));
+    EXPECT_EQ(test::TijdelijkeBestanden(map.Pad()), std::vector<std::string>{});
 }
 
 TEST(Uitpakken, LaatsteStukPreciesEenBlok) {

@@ -31,6 +31,18 @@ void Schrijf(const std::string& pad, const Bytes& inhoud) {
               static_cast<std::streamsize>(inhoud.size()));
 }
 
+std::vector<std::string> TijdelijkeBestanden(const std::string& map) {
+    std::vector<std::string> namen;
+    std::error_code fout;
+    for (const auto& ingang : std::filesystem::directory_iterator(map, fout)) {
+        const std::string naam = ingang.path().filename().string();
+        if (naam.find(".zegelaar-tijdelijk") != std::string::npos) {
+            namen.push_back(naam);
+        }
+    }
+    return namen;
+}
+
 Bytes Lees(const std::string& pad) {
     std::ifstream in(pad, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -30,6 +30,8 @@ void Schrijf(const std::string& pad, const Bytes& inhoud);
 // The whole file; empty when it can't be read.
 Bytes Lees(const std::string& pad);
 bool Bestaat(const std::string& pad);
+// Names of the engines' temporary files left in a folder: after any action there must be none.
+std::vector<std::string> TijdelijkeBestanden(const std::string& map);
 
 // Text-like bytes that compress about as well as an audit file, the same for the same seed.
 Bytes Tekstgegevens(std::size_t grootte, std::uint32_t zaad = 1);

@@ -1,0 +1,90 @@
+// Writing beside the final name, then renaming over it in one step.
+#include "tijdelijkbestand.h"
+
+#include <utility>
+
+namespace zegelaar {
+
+namespace {
+
+// Tries before giving up on a folder where every name seems taken.
+constexpr unsigned maximumPogingen = 100;
+
+std::size_t NaamBegin(const std::string& pad) {
+#ifdef _WIN32
+    const std::size_t scheiding = pad.find_last_of("\\/:");
+#else
+    const std::size_t scheiding = pad.rfind('/');
+#endif
+    return scheiding == std::string::npos ? 0 : scheiding + 1;
+}
+
+}  // namespace
+
+TijdelijkBestand::TijdelijkBestand(Gebruikersdialoog& dialoog, std::string doel)
+    : dialoog_(dialoog), doel_(std::move(doel)) {}
+
+TijdelijkBestand::~TijdelijkBestand() {
+    Ruim();
+}
+
+std::string TijdelijkBestand::Naam(const std::string& doel, unsigned long proces, unsigned poging) {
+    const std::size_t begin = NaamBegin(doel);
+    return doel.substr(0, begin) + "." + doel.substr(begin) + "." + std::to_string(proces) + "-" +
+           std::to_string(poging) + ".zegelaar-tijdelijk";
+}
+
+bool TijdelijkBestand::Maak() {
+    if (PadBestaat(doel_) && !BestandBestaat(doel_)) {
+        return false;
+    }
+    const unsigned long proces = Procesnummer();
+    for (unsigned poging = 0; poging < maximumPogingen && !bestand_; ++poging) {
+        pad_ = Naam(doel_, proces, poging);
+        // Announced before it exists: an interruption in between then removes nothing worse
+        // than a name that is not there.
+        dialoog_.BeginTijdelijkBestand(pad_);
+        bestand_ = MaakNieuwBestand(pad_);
+        if (!bestand_) {
+            dialoog_.EindigTijdelijkBestand();
+            if (!PadBestaat(pad_)) {
+                break;  // the folder itself refuses; another name won't help
+            }
+        }
+    }
+    if (!bestand_) {
+        pad_.clear();
+    }
+    return bestand_ != nullptr;
+}
+
+Plaatsing TijdelijkBestand::Plaats() {
+    const bool opSchijf = SchrijfNaarSchijf(bestand_.get());
+    const bool gesloten = std::fclose(bestand_.release()) == 0;
+    if (!opSchijf || !gesloten) {
+        Ruim();
+        return Plaatsing::schrijfFout;
+    }
+    // Announced as ended before the rename: an interruption after it must not remove the
+    // finished file under its final name.
+    dialoog_.EindigTijdelijkBestand();
+    if (!GeefNaam(pad_, doel_)) {
+        VerwijderBestand(pad_);
+        pad_.clear();
+        return Plaatsing::naamFout;
+    }
+    pad_.clear();
+    return Plaatsing::gelukt;
+}
+
+void TijdelijkBestand::Ruim() {
+    if (pad_.empty()) {
+        return;
+    }
+    bestand_.reset();
+    VerwijderBestand(pad_);
+    dialoog_.EindigTijdelijkBestand();
+    pad_.clear();
+}
+
+}  // namespace zegelaar
