@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "onderbreking.h"
 #include "opdrachten.h"
 #include "terminaldialoog.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
                      ontleed.fout.c_str(), programmanaam);
         return afsluitGebruik;
     }
+    VangOnderbreking();
     Omgeving omgeving;
     omgeving.foutenIsTerminal = isatty(fileno(stderr)) != 0;
     omgeving.invoerIsTerminal = isatty(fileno(stdin)) != 0;

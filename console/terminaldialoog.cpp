@@ -1,6 +1,8 @@
 // The terminal dialogue.
 #include "terminaldialoog.h"
 
+#include "onderbreking.h"
+
 namespace zegelaar::console {
 
 Terminaldialoog::Terminaldialoog(std::FILE* fouten, std::FILE* invoer, Antwoord antwoord,
@@ -36,6 +38,15 @@ bool Terminaldialoog::VraagJaNee(const std::string& tekst) {
         return false;
     }
     return regel[0] == 'j' || regel[0] == 'J' || regel[0] == 'y' || regel[0] == 'Y';
+}
+
+// An interruption removes the file that is not yet whole.
+void Terminaldialoog::BeginTijdelijkBestand(const std::string& pad) {
+    ZetOnvoltooidBestand(pad);
+}
+
+void Terminaldialoog::EindigTijdelijkBestand() {
+    WisOnvoltooidBestand();
 }
 
 }  // namespace zegelaar::console

@@ -23,6 +23,8 @@ class Terminaldialoog : public Gebruikersdialoog {
     void BeginWachtcursor() override {}
     void EindigWachtcursor() override {}
     Voortgangsvenster& Voortgang() override { return voortgang_; }
+    void BeginTijdelijkBestand(const std::string& pad) override;
+    void EindigTijdelijkBestand() override;
 
   private:
     std::FILE* fouten_;
