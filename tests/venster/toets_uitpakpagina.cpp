@@ -212,6 +212,39 @@ void GeknipteSetHeenEnTerug(ToetsToepassing& t) {
     CHECK(::IsWindowEnabled(o.hoofd.m_hWnd));
 }
 
+// A damaged packed file unpacked over an audit file that the user agreed to replace: the old
+// audit file stays byte for byte, and nothing half-written is left beside it.
+void BeschadigdOverBestaandDoel(ToetsToepassing& t) {
+    Werkmap map;
+    const std::string bron = map.Maak("boek.xaf", 300000);
+    Hoofdvensteropstelling o(t);
+    SluitenDrukker drukker(o.hoofd.m_hWnd);
+    Inpakken(o, bron, false);
+    const std::string ingepakt = map.Pad("boek.pbl.xfc");
+    REQUIRE(Bestaat(ingepakt));
+    std::string inhoud = LeesBestand(ingepakt);
+    inhoud[inhoud.size() - 2] ^= 0x55;  // the checksum at the stream's end
+    std::ofstream(ingepakt, std::ios::binary | std::ios::trunc) << inhoud;
+    const std::string oud = map.Maak("boek.pbl.xaf", 1234);
+    const std::string oudeInhoud = LeesBestand(oud);
+
+    KiesBron(o, ingepakt);
+    t.antwoorden = {IDYES};
+    Klik(o.uitpakken, IDC_UITPAKKEN);
+    const std::vector<std::string> berichten = t.NeemBerichten();
+    REQUIRE(berichten.size() == 2);
+    CHECK(berichten[0].find("Moet dit vervangen worden?") != std::string::npos);
+    CHECK_EQ(std::string("Fout bij decompressie"), berichten[1]);
+    CHECK(LeesBestand(oud) == oudeInhoud);
+    WIN32_FIND_DATAA gevonden{};
+    const HANDLE zoek = ::FindFirstFileA(map.Pad("*.zegelaar-tijdelijk").c_str(), &gevonden);
+    CHECK(zoek == INVALID_HANDLE_VALUE);
+    if (zoek != INVALID_HANDLE_VALUE) {
+        ::FindClose(zoek);
+    }
+    CHECK(::IsWindowEnabled(o.hoofd.m_hWnd));
+}
+
 void VoorVerzendingIngepaktWordtGeweigerd(ToetsToepassing& t) {
     Werkmap map;
     const std::string bron = map.Maak("boek.xaf", 2000);
@@ -247,6 +280,8 @@ std::vector<toets::Geval> UitpakpaginaGevallen(ToetsToepassing& t) {
          [&] { VoorraadOnbekendEnVerdwenenGeweigerd(t); }},
         {"uitpakken: heen en terug door beide pagina's", [&] { HeenEnTerugDoorBeidePaginas(t); }},
         {"uitpakken: geknipte set heen en terug", [&] { GeknipteSetHeenEnTerug(t); }},
+        {"uitpakken: beschadigd over een bestaand doel laat het oude staan",
+         [&] { BeschadigdOverBestaandDoel(t); }},
         {"uitpakken: voor verzending ingepakt geweigerd",
          [&] { VoorVerzendingIngepaktWordtGeweigerd(t); }},
     };
