@@ -55,6 +55,9 @@ void Hulp(std::FILE* uit) {
         "  203  fout bij schrijven (kop, of een vol blok bij uitpakken)\n"
         "  204  fout bij schrijven (laatste blok bij uitpakken)\n"
         "  205  fout bij (de)compressie: beschadigd, afgekapt of onvolledige reeks\n"
+        "  206  de bron veranderde tijdens het inpakken\n"
+        "  207  het afgemaakte bestand kan zijn naam niet krijgen\n"
+        "  128+n onderbroken door signaal n; er blijft geen half bestand staan\n"
         "  99   de kop wordt geweigerd (ingepakt voor verzending, andere soort of beschadigd)\n",
         uit);
 }

@@ -188,4 +188,14 @@ bool Pakket::LeesDoel(std::vector<unsigned char>& inhoud) const {
     return gelezen;
 }
 
+int Pakket::TijdelijkeBestanden() const {
+    int aantal = 0;
+    std::error_code fout;
+    for (const auto& ingang : fs::directory_iterator(map_, fout)) {
+        aantal +=
+            ingang.path().filename().string().find(".zegelaar-tijdelijk") != std::string::npos;
+    }
+    return aantal;
+}
+
 }  // namespace zegelaar::fuzz

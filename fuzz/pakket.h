@@ -62,6 +62,8 @@ class Pakket {
 
     // The target as the engine left it; false when there is none.
     bool LeesDoel(std::vector<unsigned char>& inhoud) const;
+    // Temporary files the engine left in the folder; there must be none.
+    int TijdelijkeBestanden() const;
 
   private:
     void Ruim();

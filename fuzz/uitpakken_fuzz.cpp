@@ -1,7 +1,7 @@
 // The unpack engine over packed files and piece sets that pass the header test but hold
 // anything after it. It must end with a result, write exactly what zlib makes of the stream
-// when it reports success, and never report success for a stream that did not end.
-#include <algorithm>
+// when it reports success, never report success for a stream that did not end, and leave no
+// audit file at all when it fails.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -53,8 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     } else {
         Eis(resultaat == uitpakDecompressieFout && !v.streamKlaar);
     }
-    // What was written is a beginning of what zlib makes of the stream, never more.
-    Eis(doelBestaat && inhoud.size() <= v.uitvoer.size() &&
-        std::equal(inhoud.begin(), inhoud.end(), v.uitvoer.begin()));
+    // No audit file that is not whole, under the target's name or beside it.
+    Eis(!doelBestaat && pakket.TijdelijkeBestanden() == 0);
     return 0;
 }
