@@ -19,8 +19,8 @@ std::string MeldingOnbekendeSoort() {
         "Auditfiles kunnen alleen de volgende extensies hebben: \n";
     for (const Auditfilesoort* soort : Auditfilesoorten) {
         if (!soort->inpakWeigering.empty()) {
-            melding += "'" + std::string(soort->bronExtensie) + "' voor " +
-                       std::string(soort->inpakWeigering) + "\n";
+            melding.append("'").append(soort->bronExtensie).append("' voor ");
+            melding.append(soort->inpakWeigering).append("\n");
         }
     }
     return melding;

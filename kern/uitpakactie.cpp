@@ -19,9 +19,9 @@ std::string MeldingOnbekendeSoort() {
         "Ingepakte Auditfiles kunnen alleen de volgende extensies hebben: \n";
     for (const Auditfilesoort* soort : Auditfilesoorten) {
         if (!soort->uitpakWeigering.empty()) {
-            melding += "'" + std::string(soort->ingepakteExtensie) + "' of '" +
-                       std::string(soort->eersteStukExtensie) + "' voor " +
-                       std::string(soort->uitpakWeigering) + "\n";
+            melding.append("'").append(soort->ingepakteExtensie).append("' of '");
+            melding.append(soort->eersteStukExtensie).append("' voor ");
+            melding.append(soort->uitpakWeigering).append("\n");
         }
     }
     return melding;

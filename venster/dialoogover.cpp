@@ -15,8 +15,8 @@ std::string Beschrijving() {
         "Deze versie verwerkt:\n";
     for (const zegelaar::Auditfilesoort* soort : zegelaar::Auditfilesoorten) {
         if (!soort->over.empty()) {
-            tekst +=
-                "- " + std::string(soort->over) + " (*" + std::string(soort->bronExtensie) + ")\n";
+            tekst.append("- ").append(soort->over).append(" (*");
+            tekst.append(soort->bronExtensie).append(")\n");
         }
     }
     return tekst;

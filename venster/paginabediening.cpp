@@ -47,7 +47,8 @@ std::string Doelfilter(const zegelaar::Auditfilesoort* soort,
     if (!soort || (soort->*naam).empty()) {
         return {};
     }
-    const std::string patroon = "*" + std::string(soort->*extensie);
+    std::string patroon("*");
+    patroon += soort->*extensie;
     return Filterregel(soort->*naam, patroon, patroon) + "|";
 }
 
