@@ -52,9 +52,16 @@ void SchrijfBestand(const std::string& pad, const unsigned char* data, std::size
 }  // namespace
 
 const Auditfilesoort& VerwerkbareSoort(int index) {
-    static constexpr const Auditfilesoort* verwerkbaar[] = {
-        &KlassiekFinancieel, &XmlFinancieel, &Salaris, &Afrekensystemen, &Woningcorporaties};
-    return *verwerkbaar[index % 5];
+    static const std::vector<const Auditfilesoort*> verwerkbaar = [] {
+        std::vector<const Auditfilesoort*> soorten;
+        for (const Auditfilesoort* soort : Auditfilesoorten) {
+            if (IsVerwerkbaar(*soort)) {
+                soorten.push_back(soort);
+            }
+        }
+        return soorten;
+    }();
+    return *verwerkbaar[static_cast<std::size_t>(index) % verwerkbaar.size()];
 }
 
 Pakket::Pakket() {

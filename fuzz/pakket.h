@@ -36,7 +36,8 @@ struct Verwachting {
     bool onleesbaarStuk = false;         // a piece exists that cannot be opened
 };
 
-// The kind that `Keuzes::soort` names: one of the five that can be packed and unpacked.
+// The kind that `Keuzes::soort` names: one of those that can be packed and unpacked, in the
+// table's order.
 const Auditfilesoort& VerwerkbareSoort(int index);
 
 // The byte of the lead-in at position i; the seed generator knows the same rule.

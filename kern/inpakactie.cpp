@@ -1,6 +1,7 @@
 // The pack page's rules, in the order the page applies them.
 #include "inpakactie.h"
 
+#include "auditfilesoort.h"
 #include "bestandsnaam.h"
 #include "inpakken.h"
 #include "platform.h"
@@ -11,14 +12,19 @@ namespace zegelaar {
 
 namespace {
 
-constexpr const char* meldingOnbekendeSoort =
-    "Het opgegeven bestand kan niet verwerkt worden.\n\n"
-    "Auditfiles kunnen alleen de volgende extensies hebben: \n"
-    "'.adf' voor traditionele auditfiles\n"
-    "'.xaf' voor auditfiles fiancieel in XML-formaat\n"
-    "'.xas' voor auditfiles in XML-formaat\n"
-    "'.xaa' voor auditfiles afrekensystemen in XML-formaat\n"
-    "'.xaw' voor auditfiles woningcorporaties in XML-formaat\n";
+// The refusal of a source of no packable kind, with one line for each such kind.
+std::string MeldingOnbekendeSoort() {
+    std::string melding =
+        "Het opgegeven bestand kan niet verwerkt worden.\n\n"
+        "Auditfiles kunnen alleen de volgende extensies hebben: \n";
+    for (const Auditfilesoort* soort : Auditfilesoorten) {
+        if (!soort->inpakWeigering.empty()) {
+            melding.append("'").append(soort->bronExtensie).append("' voor ");
+            melding.append(soort->inpakWeigering).append("\n");
+        }
+    }
+    return melding;
+}
 
 }  // namespace
 
@@ -44,7 +50,7 @@ Actieuitkomst Inpakken(Gebruikersdialoog& dialoog, const std::string& gekozenBro
     const std::string bron = PadVoorOpenen(gekozenBron);
     const Auditfilesoort* soort = ZoekSoortVanBron(bron);
     if (!soort) {
-        return Geweigerd(dialoog, meldingOnbekendeSoort);
+        return Geweigerd(dialoog, MeldingOnbekendeSoort());
     }
     if (gekozenDoel.empty()) {
         gekozenDoel = VervangExtensie(bron, std::string(soort->ingepakteExtensie));

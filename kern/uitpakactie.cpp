@@ -1,6 +1,7 @@
 // The unpack page's rules, in the order the page applies them.
 #include "uitpakactie.h"
 
+#include "auditfilesoort.h"
 #include "bestandsnaam.h"
 #include "platform.h"
 #include "tekst.h"
@@ -11,14 +12,20 @@ namespace zegelaar {
 
 namespace {
 
-constexpr const char* meldingOnbekendeSoort =
-    "Het opgegeven bestand kan niet verwerkt worden.\n\n"
-    "Ingepakte Auditfiles kunnen alleen de volgende extensies hebben: \n"
-    "'.adc' of '.ad0' voor traditionele auditfiles\n"
-    "'.xfc' of '.xf0' voor auditfiles financieel in XML-formaat\n"
-    "'.xsc' of '.xs0' voor auditfiles salaris in XML-formaat\n"
-    "'.xac' of '.xa0' voor auditfiles afrekensystemen in XML-formaat\n"
-    "'.xwc' of '.xw0' voor auditfiles woningcorporaties in XML-formaat\n";
+// The refusal of a file of no packed kind that unpacks, with one line for each such kind.
+std::string MeldingOnbekendeSoort() {
+    std::string melding =
+        "Het opgegeven bestand kan niet verwerkt worden.\n\n"
+        "Ingepakte Auditfiles kunnen alleen de volgende extensies hebben: \n";
+    for (const Auditfilesoort* soort : Auditfilesoorten) {
+        if (!soort->uitpakWeigering.empty()) {
+            melding.append("'").append(soort->ingepakteExtensie).append("' of '");
+            melding.append(soort->eersteStukExtensie).append("' voor ");
+            melding.append(soort->uitpakWeigering).append("\n");
+        }
+    }
+    return melding;
+}
 
 }  // namespace
 
@@ -44,7 +51,7 @@ Actieuitkomst Uitpakken(Gebruikersdialoog& dialoog, const std::string& gekozenBr
     }
     const IngepaktGevonden gevonden = ZoekSoortVanIngepakt(bron);
     if (!gevonden.soort || !IsVerwerkbaar(*gevonden.soort)) {
-        return Geweigerd(dialoog, meldingOnbekendeSoort);
+        return Geweigerd(dialoog, MeldingOnbekendeSoort());
     }
     const Auditfilesoort& soort = *gevonden.soort;
     const std::string_view stukPatroon = gevonden.eersteStuk ? soort.stukPatroon : "";

@@ -2,7 +2,6 @@
 #include "dialooginpakken.h"
 
 #include <iterator>
-#include <string_view>
 
 #include "bestandsnaam.h"
 #include "bronnummers.h"
@@ -10,23 +9,6 @@
 #include "paginabediening.h"
 #include "platform/filedialog.h"
 #include "vensterdialoog.h"
-
-namespace {
-
-constexpr const char* bronFilter =
-    "Alle Auditfiles (*.xaf, *.adf, *.xas, *.xaa, *.xaw)|*.adf;*.xaf;*.xas;*.xaa;*.xaw|"
-    "Auditfile financieel (*.xaf, *.adf)|*.adf;*.xaf|Auditfile salaris (*.xas)|*.xas|"
-    "Auditfile afrekensystemen (*.xaa)|*.xaa|Auditfile woningcorporaties (*.xaw)|*.xaw||";
-
-constexpr Doelfilter doelFilters[] = {
-    {&zegelaar::KlassiekFinancieel, "Ingepakte klassieke Auditfile financieel (*.adc)|*.adc||"},
-    {&zegelaar::XmlFinancieel, "Ingepakte Auditfile financieel, XML (*.xfc)|*.xfc||"},
-    {&zegelaar::Salaris, "Ingepakte Auditfile salaris (*.xsc)|*.xsc||"},
-    {&zegelaar::Afrekensystemen, "Ingepakte Auditfile afrekensystemen (*.xac)|*.xac||"},
-    {&zegelaar::Woningcorporaties, "Ingepakte Auditfile woningcorporaties (*.xwc)|*.xwc||"},
-};
-
-}  // namespace
 
 CDialoogInpakken::CDialoogInpakken() : CPropertyPage(IDD_INPAKKEN) {}
 
@@ -63,7 +45,8 @@ void CDialoogInpakken::OnChangeBron() {
 }
 
 void CDialoogInpakken::OnBladerBron() {
-    CFileDialog bladeren(TRUE, ".adf", GetDlgItemText(IDC_BRON), bladerVlaggen, bronFilter);
+    CFileDialog bladeren(TRUE, ".adf", GetDlgItemText(IDC_BRON), bladerVlaggen,
+                         Bronfilter("Alle Auditfiles", &zegelaar::Auditfilesoort::inpakBronfilter));
     if (bladeren.DoModal() != IDOK) {
         return;
     }
@@ -79,7 +62,8 @@ void CDialoogInpakken::OnBladerBron() {
 
 void CDialoogInpakken::OnBladerDoel() {
     CFileDialog bladeren(FALSE, "", GetDlgItemText(IDC_DOEL), bladerVlaggen,
-                         DoelfilterVan(doelFilters, gekozenSoort));
+                         Doelfilter(gekozenSoort, &zegelaar::Auditfilesoort::inpakDoelfilter,
+                                    &zegelaar::Auditfilesoort::ingepakteExtensie));
     if (bladeren.DoModal() != IDOK) {
         return;
     }

@@ -9,27 +9,6 @@
 #include "uitpakactie.h"
 #include "vensterdialoog.h"
 
-namespace {
-
-constexpr const char* bronFilter =
-    "Ingepakte auditfile (*.adc, *.xfc, *.xsc, *.xac, *.xwc)|"
-    "*.adc;*.xfc;*.xsc;*.ad0;*.xf0;*.xs0;*.xac;*.xa0;*.xwc;*.xw0|"
-    "Ingepakte auditfile financieel (*.adc, *.xfc)|*.adc;*.pbl.xfc;*.ad0;*.xf0|"
-    "Ingepakte auditfile salaris (*.xsc)|*.xsc;*.xs0|"
-    "Ingepakte auditfile afrekensystemen (*.xac)|*.xac;*.xa0|"
-    "Ingepakte auditfile woningcorporaties (*.xwc)|*.xwc;*.xw0||";
-
-constexpr Doelfilter doelFilters[] = {
-    {&zegelaar::KlassiekFinancieel, "Ingepakte klassieke auditfile financieel (*.adf)|*.adf||"},
-    {&zegelaar::XmlFinancieel, "Ingepakte auditfile financieel, XML (*.xaf)|*.xaf||"},
-    {&zegelaar::Salaris, "Ingepakte auditfile salaris (*.xas)|*.xas||"},
-    {&zegelaar::Voorraad, "Ingepakte auditfile voorraad (*.xav)|*.xav||"},
-    {&zegelaar::Afrekensystemen, "Ingepakte auditfile afrekensystemen (*.xaa)|*.xaa||"},
-    {&zegelaar::Woningcorporaties, "Ingepakte auditfile woningcorporaties (*.xaw)|*.xaw||"},
-};
-
-}  // namespace
-
 CDialoogUitpakken::CDialoogUitpakken() : CPropertyPage(IDD_UITPAKKEN) {}
 
 const MessageMap* CDialoogUitpakken::Map() {
@@ -57,7 +36,9 @@ void CDialoogUitpakken::OnChangeBron() {
 }
 
 void CDialoogUitpakken::OnBladerBron() {
-    CFileDialog bladeren(TRUE, "", GetDlgItemText(IDC_BRON), bladerVlaggen, bronFilter);
+    CFileDialog bladeren(
+        TRUE, "", GetDlgItemText(IDC_BRON), bladerVlaggen,
+        Bronfilter("Ingepakte auditfile", &zegelaar::Auditfilesoort::uitpakBronfilter));
     if (bladeren.DoModal() != IDOK) {
         return;
     }
@@ -73,7 +54,8 @@ void CDialoogUitpakken::OnBladerBron() {
 
 void CDialoogUitpakken::OnBladerDoel() {
     CFileDialog bladeren(FALSE, "", GetDlgItemText(IDC_DOEL), bladerVlaggen,
-                         DoelfilterVan(doelFilters, gekozenSoort));
+                         Doelfilter(gekozenSoort, &zegelaar::Auditfilesoort::uitpakDoelfilter,
+                                    &zegelaar::Auditfilesoort::bronExtensie));
     if (bladeren.DoModal() != IDOK) {
         return;
     }

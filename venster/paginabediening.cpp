@@ -5,14 +5,51 @@
 #include "platform.h"
 #include "platform/app.h"
 
-std::string DoelfilterVan(std::span<const Doelfilter> filters,
-                          const zegelaar::Auditfilesoort* soort) {
-    for (const Doelfilter& rij : filters) {
-        if (rij.soort == soort) {
-            return rij.filter;
+namespace {
+
+// One entry: its description with the extensions in brackets, then its patterns.
+std::string Filterregel(std::string_view naam, std::string_view extensies,
+                        std::string_view patronen) {
+    return std::string(naam) + " (" + std::string(extensies) + ")|" + std::string(patronen) + "|";
+}
+
+void VoegToe(std::string& lijst, std::string_view scheiding, std::string_view deel) {
+    if (deel.empty()) {
+        return;
+    }
+    if (!lijst.empty()) {
+        lijst += scheiding;
+    }
+    lijst += deel;
+}
+
+}  // namespace
+
+std::string Bronfilter(std::string_view alleNaam,
+                       zegelaar::Filterdeel zegelaar::Auditfilesoort::*deel) {
+    std::string extensies;
+    std::string patronen;
+    std::string eigen;
+    for (const zegelaar::Auditfilesoort* soort : zegelaar::Auditfilesoorten) {
+        const zegelaar::Filterdeel& d = soort->*deel;
+        VoegToe(extensies, ", ", d.extensies);
+        VoegToe(patronen, ";", d.allePatronen);
+        if (!d.naam.empty()) {
+            eigen += Filterregel(d.naam, d.extensies, d.patronen);
         }
     }
-    return {};
+    return Filterregel(alleNaam, extensies, patronen) + eigen + "|";
+}
+
+std::string Doelfilter(const zegelaar::Auditfilesoort* soort,
+                       std::string_view zegelaar::Auditfilesoort::*naam,
+                       std::string_view zegelaar::Auditfilesoort::*extensie) {
+    if (!soort || (soort->*naam).empty()) {
+        return {};
+    }
+    std::string patroon("*");
+    patroon += soort->*extensie;
+    return Filterregel(soort->*naam, patroon, patroon) + "|";
 }
 
 void ZetBladerIconen(CDialog& pagina) {

@@ -1,4 +1,4 @@
-// What the two pages share: their browse flags, the choice of the target browse's filter list,
+// What the two pages share: their browse flags, their browse dialogs' filter lists,
 // the icon of their browse buttons and their enabling rule.
 #pragma once
 
@@ -7,8 +7,8 @@
 #include <commdlg.h>
 
 #include <initializer_list>
-#include <span>
 #include <string>
+#include <string_view>
 
 #include "auditfilesoort.h"
 #include "platform/dialog.h"
@@ -17,15 +17,16 @@
 inline constexpr DWORD bladerVlaggen = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST |
                                        OFN_FILEMUSTEXIST | OFN_NOREADONLYRETURN;
 
-// One kind's filter list for a page's target browse.
-struct Doelfilter {
-    const zegelaar::Auditfilesoort* soort;
-    const char* filter;
-};
+// A page's source-browse filter list, from each kind's `deel` of the table: the leading entry
+// `alleNaam` with every listed kind, then the kinds' own entries.
+std::string Bronfilter(std::string_view alleNaam,
+                       zegelaar::Filterdeel zegelaar::Auditfilesoort::*deel);
 
-// The filter list of the kind that the last source browse found; empty for none.
-std::string DoelfilterVan(std::span<const Doelfilter> filters,
-                          const zegelaar::Auditfilesoort* soort);
+// The target browse's filter list for `soort`: one entry, the kind's `naam` with the pattern of
+// its `extensie`; empty for no kind or an empty name.
+std::string Doelfilter(const zegelaar::Auditfilesoort* soort,
+                       std::string_view zegelaar::Auditfilesoort::*naam,
+                       std::string_view zegelaar::Auditfilesoort::*extensie);
 
 // Gives both browse buttons of a page the browse icon instead of their text.
 void ZetBladerIconen(CDialog& pagina);

@@ -15,7 +15,7 @@ bool Vensterdialoog::VraagJaNee(const std::string& tekst) {
 void Vensterdialoog::ToonFout(const std::string& tekst, const std::string& titel) {
     CWinApp* app = AfxGetApp();
     HWND hoofdvenster = app->m_pMainWnd ? app->m_pMainWnd->m_hWnd : nullptr;
-    app->showMessageBox(hoofdvenster, tekst, titel, MB_OK | MB_ICONERROR);
+    app->m_showMessageBox(hoofdvenster, tekst, titel, MB_OK | MB_ICONERROR);
 }
 
 void Vensterdialoog::BeginWachtcursor() {

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
+#include <sstream>
+#include <string_view>
 
 #include "platform.h"
 #include "werkmap.h"
@@ -173,6 +177,56 @@ TEST(Soortentabel, KenmerkenEnPatronenPassenBijElkaar) {
         EXPECT_EQ(DiskettestukNaam("a.x", soort->stukPatroon, 0),
                   "a" + std::string(soort->eersteStukExtensie))
             << soort->weergaveNaam;
+    }
+}
+
+// The pieces of a filter list field ("*.adf;*.xaf" or "*.xaf, *.adf") of every row.
+std::set<std::string> Filterstukken(std::string_view Filterdeel::*veld,
+                                    Filterdeel Auditfilesoort::*pagina) {
+    std::set<std::string> stukken;
+    for (const Auditfilesoort* soort : Auditfilesoorten) {
+        std::string tekst(soort->*pagina.*veld);
+        std::replace(tekst.begin(), tekst.end(), ';', ' ');
+        std::replace(tekst.begin(), tekst.end(), ',', ' ');
+        std::istringstream woorden(tekst);
+        for (std::string stuk; woorden >> stuk;) {
+            stukken.insert(stuk);
+        }
+    }
+    return stukken;
+}
+
+// A new row must carry its share of every text that lists the kinds: the stock kind has only
+// the unpack page's target filter, every other kind all of them, and the browse filters name
+// its extensions somewhere (the financial pair shares entries held by one row).
+TEST(Soortentabel, ElkeVerwerkbareSoortStaatInDeTeksten) {
+    const auto inpakNamen = Filterstukken(&Filterdeel::extensies, &Auditfilesoort::inpakBronfilter);
+    const auto inpakEigen = Filterstukken(&Filterdeel::patronen, &Auditfilesoort::inpakBronfilter);
+    const auto inpakAlle =
+        Filterstukken(&Filterdeel::allePatronen, &Auditfilesoort::inpakBronfilter);
+    const auto uitpakNamen =
+        Filterstukken(&Filterdeel::extensies, &Auditfilesoort::uitpakBronfilter);
+    const auto uitpakEigen =
+        Filterstukken(&Filterdeel::patronen, &Auditfilesoort::uitpakBronfilter);
+    const auto uitpakAlle =
+        Filterstukken(&Filterdeel::allePatronen, &Auditfilesoort::uitpakBronfilter);
+    for (const Auditfilesoort* soort : Auditfilesoorten) {
+        const bool verwerkbaar = IsVerwerkbaar(*soort);
+        for (std::string_view tekst :
+             {soort->inpakWeigering, soort->uitpakWeigering, soort->over, soort->inpakDoelfilter}) {
+            EXPECT_EQ(tekst.empty(), !verwerkbaar) << soort->weergaveNaam << ": " << tekst;
+        }
+        EXPECT_FALSE(soort->uitpakDoelfilter.empty()) << soort->weergaveNaam;
+        const std::string bron = "*" + std::string(soort->bronExtensie);
+        const std::string ingepakt = "*" + std::string(soort->ingepakteExtensie);
+        const std::string eersteStuk = "*" + std::string(soort->eersteStukExtensie);
+        EXPECT_EQ(inpakNamen.count(bron), verwerkbaar ? 1u : 0u) << soort->weergaveNaam;
+        EXPECT_EQ(inpakAlle.count(bron), verwerkbaar ? 1u : 0u) << soort->weergaveNaam;
+        EXPECT_EQ(inpakEigen.count(bron), verwerkbaar ? 1u : 0u) << soort->weergaveNaam;
+        EXPECT_EQ(uitpakNamen.count(ingepakt), verwerkbaar ? 1u : 0u) << soort->weergaveNaam;
+        EXPECT_EQ(uitpakAlle.count(ingepakt), verwerkbaar ? 1u : 0u) << soort->weergaveNaam;
+        EXPECT_EQ(uitpakAlle.count(eersteStuk), verwerkbaar ? 1u : 0u) << soort->weergaveNaam;
+        EXPECT_EQ(uitpakEigen.count(eersteStuk), verwerkbaar ? 1u : 0u) << soort->weergaveNaam;
     }
 }
 

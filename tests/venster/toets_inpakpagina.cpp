@@ -119,6 +119,41 @@ void DoelKiezenPastMarkeringToe(ToetsToepassing& t) {
              t.bestandsvragen.back().filter);
 }
 
+struct Doelfiltergeval {
+    const char* bron;
+    const char* soort;
+    const char* doelfilter;
+};
+
+// The target browse's filter list for each kind the source browse can find; the stock kind
+// is never found, so its file gets none.
+constexpr Doelfiltergeval doelfiltergevallen[] = {
+    {"boek.adf", "klassieke Auditfile financieel",
+     "Ingepakte klassieke Auditfile financieel (*.adc)|*.adc||"},
+    {"boek.xaf", "Auditfile financieel, XML",
+     "Ingepakte Auditfile financieel, XML (*.xfc)|*.xfc||"},
+    {"loon.xas", "Auditfile salaris", "Ingepakte Auditfile salaris (*.xsc)|*.xsc||"},
+    {"voorraad.xav", "", ""},
+    {"kassa.xaa", "Auditfile afrekensystemen",
+     "Ingepakte Auditfile afrekensystemen (*.xac)|*.xac||"},
+    {"huur.xaw", "Auditfile woningcorporaties",
+     "Ingepakte Auditfile woningcorporaties (*.xwc)|*.xwc||"},
+};
+
+void DoelfilterPerSoort(ToetsToepassing& t) {
+    Werkmap map;
+    Hoofdvensteropstelling o(t);
+    HWND p = o.inpakken;
+    for (const Doelfiltergeval& g : doelfiltergevallen) {
+        KiesBron(o, map.Maak(g.bron, 10));
+        CHECK_EQ(std::string(g.soort), Tekst(p, IDC_SOORT));
+        t.gekozenBestanden.push_back(std::nullopt);
+        Klik(p, IDC_BLADER_DOEL);
+        CHECK_EQ(std::string(g.doelfilter), t.bestandsvragen.back().filter);
+    }
+    CHECK(t.berichten.empty());
+}
+
 void OnbekendeExtensie(ToetsToepassing& t) {
     Werkmap map;
     Hoofdvensteropstelling o(t);
@@ -196,6 +231,7 @@ std::vector<toets::Geval> InpakpaginaGevallen(ToetsToepassing& t) {
          [&] { BronKiezenSteltDoelVoorEnMarkeert(t); }},
         {"inpakken: hoofdletters blijven", [&] { HoofdlettersBlijvenInHetVoorstel(t); }},
         {"inpakken: doel kiezen past markering toe", [&] { DoelKiezenPastMarkeringToe(t); }},
+        {"inpakken: doelfilter per soort", [&] { DoelfilterPerSoort(t); }},
         {"inpakken: onbekende extensie", [&] { OnbekendeExtensie(t); }},
         {"inpakken: verdwenen bron, onleesbare keuze", [&] { VerdwenenBronEnOnleesbareKeuze(t); }},
         {"inpakken: bestaand doel eerst gevraagd", [&] { BestaandDoelEerstGevraagd(t); }},

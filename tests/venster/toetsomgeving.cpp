@@ -14,8 +14,8 @@
 
 ToetsToepassing::ToetsToepassing() {
     Initialize(::GetModuleHandleA(nullptr));
-    showMessageBox = [this](HWND eigenaar, const std::string& tekst, const std::string& titel,
-                            UINT soort) {
+    m_showMessageBox = [this](HWND eigenaar, const std::string& tekst, const std::string& titel,
+                              UINT soort) {
         berichten.push_back({eigenaar, tekst, titel, soort});
         if (antwoorden.empty()) {
             return IDOK;
@@ -24,7 +24,7 @@ ToetsToepassing::ToetsToepassing() {
         antwoorden.pop_front();
         return antwoord;
     };
-    showFileDialog = [this](OPENFILENAMEA& vraag, bool openen) {
+    m_showFileDialog = [this](OPENFILENAMEA& vraag, bool openen) {
         std::string filter;
         if (vraag.lpstrFilter) {
             // The list ends at the first double NUL.

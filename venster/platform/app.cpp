@@ -34,11 +34,11 @@ CWinApp::CWinApp(const char* appName) {
     if (appName) {
         m_pszAppName = appName;
     }
-    showMessageBox = [](HWND owner, const std::string& text, const std::string& caption,
-                        UINT type) {
+    m_showMessageBox = [](HWND owner, const std::string& text, const std::string& caption,
+                          UINT type) {
         return ::MessageBoxA(owner, text.c_str(), caption.c_str(), type);
     };
-    showFileDialog = [](OPENFILENAMEA& request, bool open) {
+    m_showFileDialog = [](OPENFILENAMEA& request, bool open) {
         return open ? ::GetOpenFileNameA(&request) : ::GetSaveFileNameA(&request);
     };
     currentApp = this;
@@ -80,18 +80,18 @@ void CWinApp::OnHelp() {
 void CWinApp::BeginWaitCursor() {
     HCURSOR wait = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32514) /* IDC_WAIT */);
     HCURSOR before = ::SetCursor(wait);
-    if (waitCount_++ == 0) {
-        cursorBeforeWait_ = before;
+    if (m_waitCount++ == 0) {
+        m_cursorBeforeWait = before;
     }
 }
 
 void CWinApp::EndWaitCursor() {
-    if (waitCount_ == 0) {
+    if (m_waitCount == 0) {
         return;
     }
-    if (--waitCount_ == 0) {
-        ::SetCursor(cursorBeforeWait_ ? cursorBeforeWait_
-                                      : ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
+    if (--m_waitCount == 0) {
+        ::SetCursor(m_cursorBeforeWait ? m_cursorBeforeWait
+                                       : ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
     }
 }
 
@@ -101,7 +101,7 @@ CWinApp* AfxGetApp() {
 
 int AfxMessageBox(const std::string& text, UINT type) {
     CWinApp* app = AfxGetApp();
-    return app->showMessageBox(CWnd::GetSafeOwner(nullptr), text, app->m_pszAppName, type);
+    return app->m_showMessageBox(CWnd::GetSafeOwner(nullptr), text, app->m_pszAppName, type);
 }
 
 std::string AfxLoadString(UINT id) {

@@ -35,7 +35,7 @@ class CWinApp : public CCmdTarget {
     // Busy pointer between the two, nesting; the layer's windows keep it while the mouse moves.
     void BeginWaitCursor();
     void EndWaitCursor();
-    bool IsWaitCursorShown() const { return waitCount_ > 0; }
+    bool IsWaitCursorShown() const { return m_waitCount > 0; }
 
     // Sets instance handle and name; called once before InitInstance.
     void Initialize(HINSTANCE instance);
@@ -43,8 +43,8 @@ class CWinApp : public CCmdTarget {
     // How message boxes and file dialogs are shown. They start as the system's own; a test
     // replaces them to answer without a person at the screen.
     std::function<int(HWND owner, const std::string& text, const std::string& caption, UINT type)>
-        showMessageBox;
-    std::function<BOOL(OPENFILENAMEA& request, bool open)> showFileDialog;
+        m_showMessageBox;
+    std::function<BOOL(OPENFILENAMEA& request, bool open)> m_showFileDialog;
 
     HINSTANCE m_hInstance = nullptr;
     std::string m_pszAppName;
@@ -53,8 +53,8 @@ class CWinApp : public CCmdTarget {
     DECLARE_MESSAGE_MAP()
 
   private:
-    int waitCount_ = 0;
-    HCURSOR cursorBeforeWait_ = nullptr;
+    int m_waitCount = 0;
+    HCURSOR m_cursorBeforeWait = nullptr;
 };
 
 // The application object that was constructed last and still exists.
@@ -75,12 +75,3 @@ inline void AfxEnableControlContainer() {}
 inline BOOL Enable3dControlsStatic() {
     return TRUE;
 }
-
-// Busy pointer for the lifetime of the object.
-class CWaitCursor {
-  public:
-    CWaitCursor() { AfxGetApp()->BeginWaitCursor(); }
-    ~CWaitCursor() { AfxGetApp()->EndWaitCursor(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};

@@ -1,6 +1,7 @@
-// The dialog procedure and the default behaviour of dialogs.
+// The window procedure of dialogs and pages, and the default behaviour of dialogs.
 #include "dialog.h"
 
+#include <exception>
 #include <iterator>
 
 #include "app.h"
@@ -33,10 +34,10 @@ INT_PTR CDialog::DoModal() {
     if (!owner && app->m_pMainWnd != this) {
         owner = GetSafeOwner(nullptr);
     }
-    modal_ = true;
+    m_modal = true;
     const INT_PTR result = ::DialogBoxParamA(app->m_hInstance, MAKEINTRESOURCEA(m_nIDTemplate),
                                              owner, DialogProc, reinterpret_cast<LPARAM>(this));
-    modal_ = false;
+    m_modal = false;
     return result;
 }
 
@@ -45,7 +46,7 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
     m_nIDTemplate = templateId;
     m_pParentWnd = parent;
     HWND owner = parent ? parent->m_hWnd : (app->m_pMainWnd ? app->m_pMainWnd->m_hWnd : nullptr);
-    modal_ = false;
+    m_modal = false;
     HWND window = ::CreateDialogParamA(app->m_hInstance, MAKEINTRESOURCEA(templateId), owner,
                                        DialogProc, reinterpret_cast<LPARAM>(this));
     return window != nullptr;
@@ -72,7 +73,7 @@ void CDialog::OnCancel() {
 }
 
 void CDialog::EndDialog(int result) {
-    if (modal_) {
+    if (m_modal) {
         ::EndDialog(m_hWnd, result);
     } else {
         DestroyWindow();
@@ -136,9 +137,10 @@ INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
-INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        reinterpret_cast<CDialog*>(lParam)->Bind(window);
+INT_PTR CDialog::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                            CDialog* created) {
+    if (created) {
+        created->Bind(window);
     }
     auto* dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrA(window, DWLP_USER));
     if (!dialog) {
@@ -147,5 +149,19 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
     if (message == WM_NCDESTROY) {
         ::SetWindowLongPtrA(window, DWLP_USER, 0);
     }
-    return dialog->HandleMessage(message, wParam, lParam);
+    // An exception cannot unwind through the system's frames; the message then counts as
+    // unhandled, and what went wrong goes to the debugger's output.
+    try {
+        return dialog->HandleMessage(message, wParam, lParam);
+    } catch (const std::exception& fault) {
+        ::OutputDebugStringA(fault.what());
+    } catch (...) {
+        ::OutputDebugStringA("exception in a window procedure");
+    }
+    return FALSE;
+}
+
+INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return WindowProc(window, message, wParam, lParam,
+                      message == WM_INITDIALOG ? reinterpret_cast<CDialog*>(lParam) : nullptr);
 }

@@ -39,16 +39,22 @@ class CDialog : public CWnd {
     DECLARE_MESSAGE_MAP()
 
   protected:
-    // The work of the dialog procedure once the object is known.
-    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    // Takes the window into the object; called on WM_INITDIALOG.
-    void Bind(HWND window);
+    // The one window procedure of dialogs and property pages. `created` is the object that
+    // WM_INITDIALOG brings (null for every other message); from then on the window names its
+    // object itself. No exception gets out of it into the system.
+    static INT_PTR WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                              CDialog* created);
 
     UINT m_nIDTemplate = 0;  // the template's resource number
 
   private:
+    // The system's entry for dialogs, whose creation parameter is the object.
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The work of the window procedure once the object is known.
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Takes the window into the object; called on WM_INITDIALOG.
+    void Bind(HWND window);
     void CenterOnOwner();
 
-    bool modal_ = false;
+    bool m_modal = false;
 };

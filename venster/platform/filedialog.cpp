@@ -9,27 +9,27 @@
 CFileDialog::CFileDialog(BOOL openFileDialog, const std::string& defaultExtension,
                          const std::string& fileName, DWORD flags, const std::string& filter,
                          CWnd* parent)
-    : open_(openFileDialog != FALSE),
-      defaultExtension_(defaultExtension),
-      filter_(filter),
-      file_(std::max<std::size_t>(MAX_PATH, fileName.size() + 1), '\0') {
-    std::replace(filter_.begin(), filter_.end(), '|', '\0');
-    std::copy(fileName.begin(), fileName.end(), file_.begin());
+    : m_open(openFileDialog != FALSE),
+      m_defaultExtension(defaultExtension),
+      m_filter(filter),
+      m_file(std::max<std::size_t>(MAX_PATH, fileName.size() + 1), '\0') {
+    std::replace(m_filter.begin(), m_filter.end(), '|', '\0');
+    std::copy(fileName.begin(), fileName.end(), m_file.begin());
     // The extension is given without its dot, as the dialog expects it.
-    if (!defaultExtension_.empty() && defaultExtension_[0] == '.') {
-        defaultExtension_.erase(0, 1);
+    if (!m_defaultExtension.empty() && m_defaultExtension[0] == '.') {
+        m_defaultExtension.erase(0, 1);
     }
     m_ofn.lStructSize = sizeof m_ofn;
     m_ofn.hwndOwner = parent ? parent->m_hWnd : CWnd::GetSafeOwner(nullptr);
     m_ofn.hInstance = AfxGetApp()->m_hInstance;
-    m_ofn.lpstrFilter = filter_.empty() ? nullptr : filter_.c_str();
+    m_ofn.lpstrFilter = m_filter.empty() ? nullptr : m_filter.c_str();
     m_ofn.nFilterIndex = 1;
-    m_ofn.lpstrFile = file_.data();
-    m_ofn.nMaxFile = static_cast<DWORD>(file_.size());
-    m_ofn.lpstrDefExt = defaultExtension_.empty() ? nullptr : defaultExtension_.c_str();
+    m_ofn.lpstrFile = m_file.data();
+    m_ofn.nMaxFile = static_cast<DWORD>(m_file.size());
+    m_ofn.lpstrDefExt = m_defaultExtension.empty() ? nullptr : m_defaultExtension.c_str();
     m_ofn.Flags = flags | OFN_EXPLORER | OFN_ENABLESIZING;
 }
 
 INT_PTR CFileDialog::DoModal() {
-    return AfxGetApp()->showFileDialog(m_ofn, open_) ? IDOK : IDCANCEL;
+    return AfxGetApp()->m_showFileDialog(m_ofn, m_open) ? IDOK : IDCANCEL;
 }

@@ -22,13 +22,13 @@ class CFileDialog {
     INT_PTR DoModal();
 
     // The full path the user chose.
-    std::string GetPathName() const { return std::string(file_.data()); }
+    std::string GetPathName() const { return std::string(m_file.data()); }
 
     OPENFILENAMEA m_ofn{};
 
   private:
-    bool open_;
-    std::string defaultExtension_;
-    std::string filter_;
-    std::vector<char> file_;
+    bool m_open;
+    std::string m_defaultExtension;
+    std::string m_filter;
+    std::vector<char> m_file;
 };

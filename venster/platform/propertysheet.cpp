@@ -39,18 +39,12 @@ PROPSHEETPAGEA CPropertyPage::Description() {
 }
 
 INT_PTR CALLBACK CPropertyPage::PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    CDialog* created = nullptr;
     if (message == WM_INITDIALOG) {
         const auto* page = reinterpret_cast<const PROPSHEETPAGEA*>(lParam);
-        reinterpret_cast<CPropertyPage*>(page->lParam)->Bind(window);
+        created = reinterpret_cast<CPropertyPage*>(page->lParam);
     }
-    auto* page = reinterpret_cast<CPropertyPage*>(::GetWindowLongPtrA(window, DWLP_USER));
-    if (!page) {
-        return FALSE;
-    }
-    if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrA(window, DWLP_USER, 0);
-    }
-    return page->HandleMessage(message, wParam, lParam);
+    return WindowProc(window, message, wParam, lParam, created);
 }
 
 // Turns the sheet's popup template into a child window's before the sheet is created.
@@ -70,7 +64,7 @@ int CALLBACK CPropertySheet::SheetCallback(HWND, UINT message, LPARAM lParam) {
 
 BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD exStyle) {
     std::vector<PROPSHEETPAGEA> descriptions;
-    for (CPropertyPage* page : pages_) {
+    for (CPropertyPage* page : m_pages) {
         descriptions.push_back(page->Description());
     }
     PROPSHEETHEADERA header{};

@@ -1,5 +1,5 @@
 // Tabbed pages: a property sheet created as a modeless child window, and its pages, which are
-// dialogs from templates with their own page procedure.
+// dialogs from templates served by the dialogs' window procedure.
 #pragma once
 
 #include <windows.h>
@@ -20,12 +20,13 @@ class CPropertyPage : public CDialog {
     PROPSHEETPAGEA Description();
 
   private:
+    // The system's entry for pages, whose creation parameter is the page's description.
     static INT_PTR CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 };
 
 class CPropertySheet : public CWnd {
   public:
-    void AddPage(CPropertyPage* page) { pages_.push_back(page); }
+    void AddPage(CPropertyPage* page) { m_pages.push_back(page); }
 
     // Creates the sheet as a child of `parent`, with `style` (which has WS_CHILD) and
     // `exStyle`. The OK, Cancel, Apply and Help buttons are hidden and their strip cut off,
@@ -39,5 +40,5 @@ class CPropertySheet : public CWnd {
     static int CALLBACK SheetCallback(HWND window, UINT message, LPARAM lParam);
     void DropButtonStrip();
 
-    std::vector<CPropertyPage*> pages_;
+    std::vector<CPropertyPage*> m_pages;
 };

@@ -9,7 +9,6 @@
 // The layer's window operations take narrow strings and call the ANSI functions themselves;
 // the system headers' renaming macros would otherwise rename these members too.
 #undef GetDlgItemText
-#undef GetWindowText
 #undef SendMessage
 #undef SetDlgItemText
 #undef SetWindowText
@@ -25,7 +24,6 @@ class CWnd : public CCmdTarget {
     HWND GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
 
     void SetWindowText(const std::string& text) { ::SetWindowTextA(m_hWnd, text.c_str()); }
-    std::string GetWindowText() const { return TextOf(m_hWnd); }
     void SetDlgItemText(int id, const std::string& text) {
         ::SetDlgItemTextA(m_hWnd, id, text.c_str());
     }
