@@ -26,7 +26,7 @@ constexpr const char* titelKnippen = "Ingepakte Auditfile knippen";
 }  // namespace
 
 int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,
-                     std::string_view stukPatroon) {
+                     std::string_view stukPatroon, std::uint32_t* gesneden) {
     if (!BestandBestaat(pad)) {
         return inpakGelukt;
     }
@@ -74,6 +74,9 @@ int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,
             return inpakSchrijfFout;
         }
         gekopieerd += aantal;
+        if (gesneden) {
+            *gesneden = n + 1;
+        }
         voortgang.ZetPositie(Voortgangspositie(gekopieerd, status.grootte));
     }
     wacht.reset();

@@ -2,6 +2,7 @@
 // every pack of a file larger than a block.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,8 @@ namespace zegelaar {
 // Offers to cut `pad` into pieces named by `stukPatroon`, and cuts when the user agrees.
 // Returns 0 (cut, not asked, or declined), 16 (a piece can't be created), 17 (the packed
 // file can't be read on), 102 (no copy buffer) or 202 (a piece not written whole).
+// `gesneden`, when given, hears how many pieces were written whole.
 int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,
-                     std::string_view stukPatroon);
+                     std::string_view stukPatroon, std::uint32_t* gesneden = nullptr);
 
 }  // namespace zegelaar
