@@ -181,33 +181,34 @@ void Hulp(std::FILE* uit, std::optional<Soort> over) {
     for (const Opdrachthulp& opdracht : Opdrachten()) {
         if (!over || opdracht.soort == *over) {
             for (const std::string& regel : opdracht.gebruik) {
-                tekst += "  " + regel + "\n";
+                tekst.append("  ").append(regel).append("\n");
             }
         }
     }
     if (over) {
         for (const Opdrachthulp& opdracht : Opdrachten()) {
             if (opdracht.soort == *over) {
-                tekst +=
-                    "\n" + Alinea("", Opdrachtnaam(*over) + std::string(" ") + opdracht.uitleg);
+                const std::string zin =
+                    std::string(Opdrachtnaam(*over)).append(" ").append(opdracht.uitleg);
+                tekst.append("\n").append(Alinea("", zin));
             }
         }
         if (*over == Soort::inpakken || *over == Soort::uitpakken) {
-            tekst += "\n" + Alinea("", regelMeerdere);
+            tekst.append("\n").append(Alinea("", regelMeerdere));
         }
-        tekst += "\nOpties:\n" + Optieregels(over);
+        tekst.append("\nOpties:\n").append(Optieregels(over));
         std::fputs(tekst.c_str(), uit);
         return;
     }
-    tekst += "  zegelaar help [OPDRACHT] | --help | --version\n\nOpdrachten:\n";
+    tekst.append("  zegelaar help [OPDRACHT] | --help | --version\n\nOpdrachten:\n");
     for (const Opdrachthulp& opdracht : Opdrachten()) {
-        tekst +=
-            Alinea(Links("  " + std::string(Opdrachtnaam(opdracht.soort)), 14), opdracht.uitleg);
+        tekst.append(
+            Alinea(Links("  " + std::string(Opdrachtnaam(opdracht.soort)), 14), opdracht.uitleg));
     }
-    tekst += "\n" + Alinea("", regelMeerdere);
-    tekst += "\nOpties:\n" + Optieregels(std::nullopt);
-    tekst += "\nSoorten:\n" + Soorten();
-    tekst += "\nAfsluitcodes:\n" + Afsluitcodes();
+    tekst.append("\n").append(Alinea("", regelMeerdere));
+    tekst.append("\nOpties:\n").append(Optieregels(std::nullopt));
+    tekst.append("\nSoorten:\n").append(Soorten());
+    tekst.append("\nAfsluitcodes:\n").append(Afsluitcodes());
     std::fputs(tekst.c_str(), uit);
 }
 

@@ -5,12 +5,7 @@
 #include <algorithm>
 
 #include "getal.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/ioctl.h>
-#endif
+#include "terminalbreedte.h"
 
 namespace zegelaar::console {
 
@@ -59,22 +54,6 @@ std::string Regel(std::string titel, int procent, std::vector<std::string> extra
     }
     regel.resize(std::min(regel.size(), static_cast<std::size_t>(ruimte)));
     return regel;
-}
-
-int Terminalbreedte(std::FILE* terminal) {
-#ifdef _WIN32
-    (void)terminal;
-    CONSOLE_SCREEN_BUFFER_INFO info;
-    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &info) && info.dwSize.X > 0) {
-        return info.dwSize.X;
-    }
-#else
-    winsize w{};
-    if (ioctl(fileno(terminal), TIOCGWINSZ, &w) == 0 && w.ws_col > 0) {
-        return w.ws_col;
-    }
-#endif
-    return 80;
 }
 
 Voortgangsregel::Voortgangsregel(std::FILE* uit, bool zichtbaar,

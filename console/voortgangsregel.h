@@ -18,9 +18,6 @@ namespace zegelaar::console {
 // rate and the bytes go, then the caption is cut.
 std::string Regel(std::string titel, int procent, std::vector<std::string> extra, int breedte);
 
-// The columns of the terminal behind the stream; 80 when it does not say.
-int Terminalbreedte(std::FILE* terminal);
-
 class Voortgangsregel : public Voortgangsvenster {
   public:
     // `zichtbaar` false draws nothing (standard error is no terminal). `omvangVoor` gives the
