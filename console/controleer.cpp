@@ -15,8 +15,7 @@ namespace {
 Controleverslag LeesHeel(const std::string& pad, const Omgeving& omgeving) {
     Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal,
                               [](std::size_t) { return 0; });
-    Bestandsstatus status;
-    const std::uint64_t omvang = LeesStatus(pad, status) ? status.grootte : 0;
+    const std::uint64_t omvang = Omvang(pad);
     voortgang.Open();
     voortgang.SetWindowText("Controleren");
     Controleverslag verslag = ControleerIngepakt(pad, [&](std::uint64_t gelezen) {

@@ -86,8 +86,10 @@ std::string Zichtbaar(const std::string& tekst, bool alleenAscii) {
 
 int Info(const std::string& pad, const Opdracht&, const Omgeving& omgeving) {
     const Oordeel oordeel = Beoordeel(pad);
-    Regels regels = {{"Bestand", Zichtbaar(pad, false)},
-                     {"Grootte", std::to_string(oordeel.grootte) + " bytes"}};
+    Regels regels = {{"Bestand", Zichtbaar(pad, false)}};
+    if (oordeel.geopend) {
+        regels.emplace_back("Grootte", std::to_string(oordeel.grootte) + " bytes");
+    }
     if (oordeel.kop && oordeel.kenmerkBekend) {
         const Regels kop = Kopregels(*oordeel.kop, pad);
         regels.insert(regels.end(), kop.begin(), kop.end());

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "bestandsnaam.h"
 #include "blok.h"
+#include "opdrachten.h"
 #include "platform.h"
 
 namespace zegelaar::console {
@@ -59,7 +61,7 @@ std::string OordeelOverKop(const InpakKop& kop, const Auditfilesoort& soort, Oor
     }
     oordeel.herkend = true;
     if (kop.versie != kopVersie) {
-        return "een kop van versie " + std::to_string(kop.versie) +
+        return "een ingepakt bestand met een kop van versie " + std::to_string(kop.versie) +
                "; Zegelaar kent alleen versie 2";
     }
     const bool gewoon =
@@ -67,20 +69,31 @@ std::string OordeelOverKop(const InpakKop& kop, const Auditfilesoort& soort, Oor
     oordeel.voorVerzending = kop.voorVerzending == 1 && (kop.toevalsWoord & verzendBit) != 0 &&
                              kop.aantalVulbytes == vulbytesVoorVerzending;
     if (!gewoon && !oordeel.voorVerzending) {
-        return "de kenmerken voor verzending in de kop spreken elkaar tegen: beschadigd";
+        return "een beschadigd ingepakt bestand: de kenmerken voor verzending in de kop spreken "
+               "elkaar tegen";
     }
     return {};
+}
+
+// What stands under a name that does not open for reading.
+std::string NietTeOpenen(const std::string& pad) {
+    std::error_code fout;
+    if (!PadBestaat(pad)) {
+        return "een bestand dat niet bestaat";
+    }
+    if (std::filesystem::is_directory(pad, fout)) {
+        return "een map, geen bestand";
+    }
+    return "geen gewoon bestand, of een dat niet gelezen kan worden";
 }
 
 }  // namespace
 
 Oordeel Beoordeel(const std::string& pad) {
     Oordeel oordeel;
-    Bestandsstatus status;
-    if (LeesStatus(pad, status)) {
-        oordeel.grootte = status.grootte;
-    }
     const Bestand bestand = OpenOmTeLezen(pad);
+    oordeel.geopend = bestand != nullptr;
+    oordeel.grootte = oordeel.geopend ? Omvang(pad) : 0;
     Kopbytes bytes{};
     if (bestand && std::fread(bytes.data(), 1, bytes.size(), bestand.get()) == bytes.size()) {
         oordeel.kop = DecodeerKop(bytes.data());
@@ -89,7 +102,7 @@ Oordeel Beoordeel(const std::string& pad) {
     const IngepaktGevonden gevonden = ZoekSoortVanIngepakt(pad);
     const Auditfilesoort* stukSoort = nullptr;
     if (!bestand) {
-        oordeel.uitspraak = "het bestand kan niet geopend worden om te lezen";
+        oordeel.uitspraak = NietTeOpenen(pad);
     } else if (LaterStuk(pad, stukSoort) > 0) {
         oordeel.uitspraak = "niet het eerste stuk van een reeks: kies " +
                             DiskettestukNaam(pad, stukSoort->stukPatroon, 0);

@@ -17,11 +17,6 @@ namespace zegelaar::console {
 
 namespace {
 
-std::uint64_t Omvang(const std::string& pad) {
-    Bestandsstatus status;
-    return LeesStatus(pad, status) ? status.grootte : 0;
-}
-
 int AfsluitcodeVan(const Actieuitkomst& uitkomst) {
     switch (uitkomst.afloop) {
         case Afloop::geweigerd:
@@ -89,6 +84,11 @@ std::string VerkeerdeExtensie(const std::string& bron, const std::string& doel) 
 }
 
 }  // namespace
+
+std::uint64_t Omvang(const std::string& pad) {
+    Bestandsstatus status;
+    return LeesStatus(pad, status) ? status.grootte : 0;
+}
 
 bool LeesKop(const std::string& pad, InpakKop& kop) {
     const Bestand bestand = OpenOmTeLezen(pad);

@@ -1,6 +1,7 @@
 // The console program's commands, each returning the program's exit status.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ struct Taak {
     std::optional<std::string> doel;
     bool doelIsMap = false;
 };
+
+// A file's size; 0 when its status can't be read.
+std::uint64_t Omvang(const std::string& pad);
 
 // The header at the start of a packed file or first piece; false when there is none.
 bool LeesKop(const std::string& pad, InpakKop& kop);

@@ -12,11 +12,6 @@ namespace zegelaar::console {
 
 namespace {
 
-std::uint64_t Omvang(const std::string& pad) {
-    Bestandsstatus status;
-    return LeesStatus(pad, status) ? status.grootte : 0;
-}
-
 // The bytes the header promises: itself, the filler bytes and the stream. Only the stream's
 // low 32 bits are kept, so this holds for files below 4 GiB.
 std::uint64_t Beloofd(const InpakKop& kop) {

@@ -175,6 +175,7 @@ TEST(ConsoleInfo, OordeelEnAfsluitcodeVoorElkSoortBestand) {
     }
     test::Schrijf(map / "rommel.xfc", rommel);
     test::Schrijf(map / "kort.xfc", {1, 2, 3});
+    std::filesystem::create_directory(map / "map.xfc");
     struct Geval {
         const char* bestand;
         int status;
@@ -200,9 +201,13 @@ TEST(ConsoleInfo, OordeelEnAfsluitcodeVoorElkSoortBestand) {
         {"kenmerk.xfc", 1, true,
          "een ingepakt bestand van een andere soort (Auditfile salaris), niet van de soort die "
          "de extensie noemt"},
-        {"versie3.pbl.xfc", 1, true, "een kop van versie 3; Zegelaar kent alleen versie 2"},
+        {"versie3.pbl.xfc", 1, true,
+         "een ingepakt bestand met een kop van versie 3; Zegelaar kent alleen versie 2"},
         {"halfverzending.pbl.xfc", 1, true,
-         "de kenmerken voor verzending in de kop spreken elkaar tegen: beschadigd"},
+         "een beschadigd ingepakt bestand: de kenmerken voor verzending in de kop spreken "
+         "elkaar tegen"},
+        {"weg.xfc", 1, false, "een bestand dat niet bestaat"},
+        {"map.xfc", 1, false, "een map, geen bestand"},
     };
     for (const Geval& g : gevallen) {
         const Uitvoer u = Draai(map, {"info", g.bestand});
