@@ -20,12 +20,11 @@ using namespace zegelaar::console;
 
 namespace {
 
+// Runs what the arguments ask for; the exit status.
 int Draai(const std::vector<std::string>& argumenten) {
     const Ontleed ontleed = OntleedArgumenten(argumenten);
     if (!ontleed.opdracht) {
-        std::fprintf(stderr, "%s: %s\nGebruik '%s --help' voor de opdrachten.\n", programmanaam,
-                     ontleed.fout.c_str(), programmanaam);
-        return afsluitGebruik;
+        return MeldGebruiksfout(stderr, ontleed.fout);
     }
     const Opdracht& opdracht = *ontleed.opdracht;
     if (opdracht.soort == Soort::hulp) {

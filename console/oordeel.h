@@ -20,7 +20,7 @@ struct Oordeel {
     // The file begins with the magic of some kind, so its header fields mean something.
     bool kenmerkBekend = false;
     std::optional<InpakKop> kop;  // when 76 bytes could be read
-    bool geopend = false;  // it opened for reading as a plain file
+    bool geopend = false;         // it opened for reading as a plain file
     std::uint64_t grootte = 0;
     std::string uitspraak;
 };

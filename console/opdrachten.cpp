@@ -60,7 +60,12 @@ unsigned AantalKernen() {
 std::string InMap(const std::string& map, const std::string& voorstel) {
     const Paddelen delen = SplitsPad(voorstel);
     const bool scheiding = !map.empty() && (map.back() == '/' || map.back() == '\\');
-    return map + (scheiding ? "" : "/") + MaakPad("", "", delen.naam, delen.extensie);
+#ifdef _WIN32
+    const char* nieuweScheiding = "\\";
+#else
+    const char* nieuweScheiding = "/";
+#endif
+    return map + (scheiding ? "" : nieuweScheiding) + MaakPad("", "", delen.naam, delen.extensie);
 }
 
 // The target of a pack: proposed, in a folder, or named and given the ".pbl" rule.

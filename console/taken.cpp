@@ -91,12 +91,16 @@ const char* Voltooid(Soort soort) {
 
 }  // namespace
 
+int MeldGebruiksfout(std::FILE* fouten, const std::string& reden) {
+    std::fprintf(fouten, "%s: %s\nGebruik '%s --help' voor de opdrachten.\n", programmanaam,
+                 reden.c_str(), programmanaam);
+    return afsluitGebruik;
+}
+
 int VoerUit(const Opdracht& opdracht, const Omgeving& omgeving) {
     const Verdeling verdeling = Verdeel(opdracht);
     if (!verdeling.fout.empty()) {
-        std::fprintf(omgeving.fouten, "%s: %s\nGebruik '%s --help' voor de opdrachten.\n",
-                     programmanaam, verdeling.fout.c_str(), programmanaam);
-        return afsluitGebruik;
+        return MeldGebruiksfout(omgeving.fouten, verdeling.fout);
     }
     int eersteFout = afsluitGelukt;
     std::size_t gelukt = 0;
