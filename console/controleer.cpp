@@ -1,31 +1,54 @@
 // "controleer": a packed file or piece set inflated in full with nothing written; intact, or
-// each fault named.
+// each fault named. A file that is no packed file of its kind is named as such, unread.
 #include "controleren.h"
 #include "getal.h"
+#include "oordeel.h"
 #include "opdrachten.h"
 #include "platform.h"
+#include "terminaldialoog.h"
 #include "voortgangsregel.h"
 
 namespace zegelaar::console {
 
-int Controleer(const Opdracht& opdracht, const Omgeving& omgeving) {
+namespace {
+
+Controleverslag LeesHeel(const std::string& pad, const Omgeving& omgeving) {
     Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal,
-                              [](const std::string&) { return 0; });
-    Bestandsstatus status;
-    const std::uint64_t omvang = LeesStatus(opdracht.bron, status) ? status.grootte : 0;
+                              [](std::size_t) { return 0; });
+    const std::uint64_t omvang = Omvang(pad);
     voortgang.Open();
     voortgang.SetWindowText("Controleren");
-    const Controleverslag verslag = ControleerIngepakt(opdracht.bron, [&](std::uint64_t gelezen) {
+    Controleverslag verslag = ControleerIngepakt(pad, [&](std::uint64_t gelezen) {
         voortgang.ZetPositie(static_cast<std::int32_t>(
             omvang ? std::min<std::uint64_t>(gelezen * 100 / omvang, 100) : 100));
     });
     voortgang.Sluit();
-    if (!verslag.Heel()) {
-        std::fprintf(omgeving.fouten, "zegelaar: %s is niet in orde:\n", opdracht.bron.c_str());
+    return verslag;
+}
+
+}  // namespace
+
+int Controleer(const std::string& pad, const Opdracht& opdracht, const Omgeving& omgeving) {
+    const std::string naam = Zichtbaar(pad, false);
+    const Oordeel oordeel = Beoordeel(pad);
+    if (!oordeel.herkend) {
+        std::fprintf(omgeving.fouten, "%s: %s is niet in orde:\n%s: %s is %s.\n", programmanaam,
+                     naam.c_str(), programmanaam, naam.c_str(), oordeel.uitspraak.c_str());
+        return afsluitGeweigerd;
+    }
+    const Controleverslag verslag = LeesHeel(pad, omgeving);
+    if (!verslag.Heel() || !oordeel.inOrde) {
+        std::fprintf(omgeving.fouten, "%s: %s is niet in orde:\n", programmanaam, naam.c_str());
         for (const std::string& fout : verslag.fouten) {
-            std::fprintf(omgeving.fouten, "zegelaar: %s\n", fout.c_str());
+            std::fprintf(omgeving.fouten, "%s: %s\n", programmanaam, fout.c_str());
+        }
+        if (const std::string detail = Toelichting(pad); !detail.empty()) {
+            std::fprintf(omgeving.fouten, "%s: %s\n", programmanaam, detail.c_str());
         }
         return afsluitGeweigerd;
+    }
+    if (opdracht.stil) {
+        return afsluitGelukt;
     }
     const double verhouding = verslag.uitgepakt ? 100.0 * static_cast<double>(verslag.ingepakt) /
                                                       static_cast<double>(verslag.uitgepakt)
@@ -33,8 +56,7 @@ int Controleer(const Opdracht& opdracht, const Omgeving& omgeving) {
     std::fprintf(omgeving.uit,
                  "In orde: %s (%u %s): %llu bytes uitgepakt, %llu bytes ingepakt (%s %%), "
                  "controlegetal %08x%s\n",
-                 opdracht.bron.c_str(), verslag.stukken,
-                 verslag.stukken == 1 ? "bestand" : "stukken",
+                 naam.c_str(), verslag.stukken, verslag.stukken == 1 ? "bestand" : "stukken",
                  static_cast<unsigned long long>(verslag.uitgepakt),
                  static_cast<unsigned long long>(verslag.ingepakt), Decimaal(verhouding).c_str(),
                  verslag.adler, verslag.kop.voorVerzending ? ", ingepakt voor verzending" : "");

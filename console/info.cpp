@@ -1,9 +1,12 @@
-// "info": the header of a packed file in readable Dutch, and whether the unpacker would take it.
+// "info": the header of a packed file in readable Dutch, whether the unpacker would take it,
+// and in plain words what the file is. Exit status 0 only for a header of this format.
 #include <ctime>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "bestandsnaam.h"
+#include "oordeel.h"
 #include "opdrachten.h"
 #include "platform.h"
 
@@ -39,33 +42,14 @@ std::string Uitpakbaar(const std::string& pad, const Kopbytes& bytes) {
     return std::string("ja, als ") + std::string(gevonden.soort->weergaveNaam);
 }
 
-}  // namespace
+using Regels = std::vector<std::pair<const char*, std::string>>;
 
-bool LeesKop(const std::string& pad, InpakKop& kop) {
-    const Bestand bestand = OpenOmTeLezen(pad);
-    Kopbytes bytes{};
-    if (!bestand || std::fread(bytes.data(), 1, bytes.size(), bestand.get()) != bytes.size()) {
-        return false;
-    }
-    kop = DecodeerKop(bytes.data());
-    return true;
-}
-
-int Info(const Opdracht& opdracht, const Omgeving& omgeving) {
-    InpakKop kop;
-    if (!LeesKop(opdracht.bron, kop)) {
-        std::fprintf(omgeving.fouten,
-                     "zegelaar: %s heeft geen kop van 76 bytes of kan niet "
-                     "gelezen worden.\n",
-                     opdracht.bron.c_str());
-        return afsluitGeweigerd;
-    }
-    const Kopbytes bytes = CodeerKop(kop);
-    const bool verzending = kop.voorVerzending != 0 || (kop.toevalsWoord & verzendBit) != 0;
+// The header's fields, each under its Dutch name with the field's own name beside it.
+Regels Kopregels(const InpakKop& kop, const std::string& pad) {
     const auto getal = [](auto waarde) { return std::to_string(waarde); };
-    const std::pair<const char*, std::string> regels[] = {
-        {"Bestand", opdracht.bron},
-        {"Kenmerk (kenmerk)", std::string(kop.kenmerk.data(), kop.kenmerk.size())},
+    const bool verzending = kop.voorVerzending != 0 || (kop.toevalsWoord & verzendBit) != 0;
+    return {
+        {"Kenmerk (kenmerk)", Zichtbaar(std::string(kop.kenmerk.data(), kop.kenmerk.size()), true)},
         {"Voor verzending (voorVerzending)", getal(kop.voorVerzending)},
         {"Versie (versie)", getal(kop.versie)},
         {"Ingepakt op (inpakTijd)", Tijd(kop.inpakTijd)},
@@ -79,13 +63,53 @@ int Info(const Opdracht& opdracht, const Omgeving& omgeving) {
         {"Ingepakt (totaalUit)", getal(kop.totaalUit) + " bytes"},
         {"Toevalswoord (toevalsWoord)", getal(kop.toevalsWoord)},
         {"Ingepakt voor verzending", verzending ? "ja" : "nee"},
-        {"Door Zegelaar uit te pakken", Uitpakbaar(opdracht.bron, bytes)},
+        {"Door Zegelaar uit te pakken", Uitpakbaar(pad, CodeerKop(kop))},
     };
+}
+
+}  // namespace
+
+std::string Zichtbaar(const std::string& tekst, bool alleenAscii) {
+    std::string uit;
+    for (const char c : tekst) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b != 0x7f && b != '\\' && (b < 0x80 || !alleenAscii)) {
+            uit += c;
+        } else {
+            char teken[8];
+            std::snprintf(teken, sizeof teken, "\\x%02x", b);
+            uit += teken;
+        }
+    }
+    return uit;
+}
+
+int Info(const std::string& pad, const Opdracht&, const Omgeving& omgeving) {
+    const Oordeel oordeel = Beoordeel(pad);
+    Regels regels = {{"Bestand", Zichtbaar(pad, false)}};
+    if (oordeel.geopend) {
+        regels.emplace_back("Grootte", std::to_string(oordeel.grootte) + " bytes");
+    }
+    if (oordeel.kop && oordeel.kenmerkBekend) {
+        const Regels kop = Kopregels(*oordeel.kop, pad);
+        regels.insert(regels.end(), kop.begin(), kop.end());
+    } else if (oordeel.kop) {
+        // Not a header: its fields would be numbers out of someone else's bytes.
+        regels.emplace_back(
+            "Begin (12 bytes)",
+            Zichtbaar(std::string(oordeel.kop->kenmerk.data(), oordeel.kop->kenmerk.size()), true));
+    }
+    if (oordeel.voorVerzending) {
+        regels.emplace_back("Versleuteld",
+                            "nee: alleen een markering en vijf vulbytes; de "
+                            "gegevens zijn gewoon met zlib ingepakt");
+    }
+    regels.emplace_back("Oordeel", oordeel.uitspraak);
     for (const auto& [label, waarde] : regels) {
         std::fprintf(omgeving.uit, "%-34s %s\n", (std::string(label) + ":").c_str(),
                      waarde.c_str());
     }
-    return afsluitGelukt;
+    return oordeel.inOrde ? afsluitGelukt : afsluitGeweigerd;
 }
 
 }  // namespace zegelaar::console

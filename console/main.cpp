@@ -6,6 +6,7 @@
 
 #include "onderbreking.h"
 #include "opdrachten.h"
+#include "standaarduitvoer.h"
 #include "terminaldialoog.h"
 
 #ifdef _WIN32
@@ -18,34 +19,33 @@
 
 using namespace zegelaar::console;
 
-int main(int argc, char** argv) {
-    const std::vector<std::string> argumenten(argv + 1, argv + argc);
+namespace {
+
+// Runs what the arguments ask for; the exit status.
+int Draai(const std::vector<std::string>& argumenten) {
     const Ontleed ontleed = OntleedArgumenten(argumenten);
     if (!ontleed.opdracht) {
-        std::fprintf(stderr, "%s: %s\nGebruik '%s --help' voor de opdrachten.\n", programmanaam,
-                     ontleed.fout.c_str(), programmanaam);
-        return afsluitGebruik;
+        return MeldGebruiksfout(stderr, ontleed.fout);
+    }
+    const Opdracht& opdracht = *ontleed.opdracht;
+    if (opdracht.soort == Soort::hulp) {
+        Hulp(stdout, opdracht.hulpOver);
+        return afsluitGelukt;
+    }
+    if (opdracht.soort == Soort::versie) {
+        std::puts("zegelaar 3.0.0.10");
+        return afsluitGelukt;
     }
     VangOnderbreking();
     Omgeving omgeving;
     omgeving.foutenIsTerminal = isatty(fileno(stderr)) != 0;
     omgeving.invoerIsTerminal = isatty(fileno(stdin)) != 0;
-    const Opdracht& opdracht = *ontleed.opdracht;
-    switch (opdracht.soort) {
-        case Soort::inpakken:
-            return Inpakken(opdracht, omgeving);
-        case Soort::uitpakken:
-            return Uitpakken(opdracht, omgeving);
-        case Soort::info:
-            return Info(opdracht, omgeving);
-        case Soort::controleer:
-            return Controleer(opdracht, omgeving);
-        case Soort::hulp:
-            Hulp(stdout);
-            return afsluitGelukt;
-        case Soort::versie:
-            std::puts("zegelaar 3.0.0.10");
-            return afsluitGelukt;
-    }
-    return afsluitGebruik;
+    return VoerUit(opdracht, omgeving);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    BewaakStandaarduitvoer();
+    return SluitStandaarduitvoer(Draai(std::vector<std::string>(argv + 1, argv + argc)));
 }

@@ -1,5 +1,5 @@
 // "inpakken" and "uitpakken": the pages' actions with the terminal as dialogue, and one line
-// on standard output that says what was written.
+// on standard output that says what the action reports it wrote.
 #include "opdrachten.h"
 
 #include <algorithm>
@@ -7,7 +7,6 @@
 
 #include "actie.h"
 #include "bestandsnaam.h"
-#include "blok.h"
 #include "getal.h"
 #include "inpakactie.h"
 #include "platform.h"
@@ -18,11 +17,6 @@ namespace zegelaar::console {
 
 namespace {
 
-std::uint64_t Omvang(const std::string& pad) {
-    Bestandsstatus status;
-    return LeesStatus(pad, status) ? status.grootte : 0;
-}
-
 int AfsluitcodeVan(const Actieuitkomst& uitkomst) {
     switch (uitkomst.afloop) {
         case Afloop::geweigerd:
@@ -32,7 +26,7 @@ int AfsluitcodeVan(const Actieuitkomst& uitkomst) {
         case Afloop::uitgevoerd:
             break;
     }
-    return uitkomst.resultaat == 999 ? afsluitKopGeweigerd : uitkomst.resultaat;
+    return AfsluitstatusVan(uitkomst.resultaat);
 }
 
 std::string Verhouding(std::uint64_t ingepakt, std::uint64_t bron) {
@@ -40,14 +34,6 @@ std::string Verhouding(std::uint64_t ingepakt, std::uint64_t bron) {
         return "-";
     }
     return Decimaal(100.0 * static_cast<double>(ingepakt) / static_cast<double>(bron)) + " %";
-}
-
-void MeldStukken(std::FILE* uit, const std::string& ingepakt, std::string_view stukPatroon) {
-    const std::uint64_t omvang = Omvang(ingepakt);
-    const auto aantal = static_cast<std::uint32_t>((omvang + blokGrootte - 1) / blokGrootte);
-    std::fprintf(uit, "Geknipt in %u stukken: %s t/m %s\n", aantal,
-                 DiskettestukNaam(ingepakt, stukPatroon, 0).c_str(),
-                 DiskettestukNaam(ingepakt, stukPatroon, aantal - 1).c_str());
 }
 
 // The audit file's size for the progress line. The header keeps only its low 32 bits; a packed
@@ -70,48 +56,114 @@ unsigned AantalKernen() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// The proposed name of a target, moved into the folder the user named.
+std::string InMap(const std::string& map, const std::string& voorstel) {
+    const Paddelen delen = SplitsPad(voorstel);
+    const bool scheiding = !map.empty() && (map.back() == '/' || map.back() == '\\');
+#ifdef _WIN32
+    const char* nieuweScheiding = "\\";
+#else
+    const char* nieuweScheiding = "/";
+#endif
+    return map + (scheiding ? "" : nieuweScheiding) + MaakPad("", "", delen.naam, delen.extensie);
+}
+
+// The target of a pack: proposed, in a folder, or named and given the ".pbl" rule.
+std::string InpakDoel(const Taak& taak, bool voorVerzending) {
+    const std::string voorstel = StelInpakkenVoor(taak.bron, voorVerzending).doel;
+    if (!taak.doel) {
+        return voorstel;
+    }
+    return taak.doelIsMap ? InMap(*taak.doel, voorstel) : PblRegel(*taak.doel, voorVerzending);
+}
+
+// A named target that the unpacker would not take for the source's kind; empty when fine.
+std::string VerkeerdeExtensie(const std::string& bron, const std::string& doel) {
+    const Auditfilesoort* soort = ZoekSoortVanBron(bron);
+    const IngepaktGevonden gevonden = ZoekSoortVanIngepakt(doel);
+    if (!soort || (gevonden.soort == soort && !gevonden.eersteStuk)) {
+        return {};
+    }
+    return Zichtbaar(doel, false) + ": een ingepakt bestand van deze soort moet de extensie " +
+           std::string(soort->ingepakteExtensie) + " hebben; anders neemt uitpakken het niet aan.";
+}
+
 }  // namespace
 
-int Inpakken(const Opdracht& opdracht, const Omgeving& omgeving) {
-    std::string doel = opdracht.doel
-                           ? PblRegel(*opdracht.doel, opdracht.voorVerzending)
-                           : StelInpakkenVoor(opdracht.bron, opdracht.voorVerzending).doel;
-    const std::uint64_t bronOmvang = Omvang(opdracht.bron);
-    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal,
-                              [&](const std::string& titel) {
-                                  return titel == "Inpakken Auditfile" ? bronOmvang : Omvang(doel);
-                              });
+std::uint64_t Omvang(const std::string& pad) {
+    Bestandsstatus status;
+    return LeesStatus(pad, status) ? status.grootte : 0;
+}
+
+bool LeesKop(const std::string& pad, InpakKop& kop) {
+    const Bestand bestand = OpenOmTeLezen(pad);
+    Kopbytes bytes{};
+    if (!bestand || std::fread(bytes.data(), 1, bytes.size(), bestand.get()) != bytes.size()) {
+        return false;
+    }
+    kop = DecodeerKop(bytes.data());
+    return true;
+}
+
+int Inpakken(const Taak& taak, const Opdracht& opdracht, const Omgeving& omgeving) {
+    std::string doel = InpakDoel(taak, opdracht.voorVerzending);
+    if (taak.doel && !taak.doelIsMap) {
+        if (const std::string fout = VerkeerdeExtensie(taak.bron, doel); !fout.empty()) {
+            std::fprintf(omgeving.fouten, "%s: %s\n", programmanaam, fout.c_str());
+            return afsluitGeweigerd;
+        }
+    }
+    const std::uint64_t bronOmvang = Omvang(taak.bron);
+    // The first step reads the source; the cutting after it reads the packed file.
+    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal, [&](std::size_t stap) {
+        return stap == 0 ? bronOmvang : Omvang(doel);
+    });
     Terminaldialoog dialoog(omgeving.fouten, omgeving.invoer, opdracht.antwoord,
                             omgeving.invoerIsTerminal, voortgang);
     const Actieuitkomst uitkomst =
-        zegelaar::Inpakken(dialoog, opdracht.bron, doel, opdracht.voorVerzending,
+        zegelaar::Inpakken(dialoog, taak.bron, doel, opdracht.voorVerzending,
                            opdracht.draden > 0 ? opdracht.draden : AantalKernen());
     const int code = AfsluitcodeVan(uitkomst);
-    if (code == afsluitGelukt) {
-        const std::uint64_t omvang = Omvang(doel);
-        std::fprintf(omgeving.uit, "Ingepakt: %s (%llu bytes, %s van %llu bytes)\n", doel.c_str(),
-                     static_cast<unsigned long long>(omvang),
-                     Verhouding(omvang, bronOmvang).c_str(),
-                     static_cast<unsigned long long>(bronOmvang));
-        const auto& voltooid = voortgang.Voltooid();
-        if (std::find(voltooid.begin(), voltooid.end(), "Ingepakte Auditfile knippen") !=
-            voltooid.end()) {
-            MeldStukken(omgeving.uit, doel, ZoekSoortVanBron(opdracht.bron)->stukPatroon);
-        }
+    if (code != afsluitGelukt || opdracht.stil) {
+        return code;
+    }
+    const std::string naam = Zichtbaar(uitkomst.geschreven, false);
+    std::fprintf(omgeving.uit, "Ingepakt: %s (%llu bytes, %s van %llu bytes)\n", naam.c_str(),
+                 static_cast<unsigned long long>(uitkomst.grootte),
+                 Verhouding(uitkomst.grootte, bronOmvang).c_str(),
+                 static_cast<unsigned long long>(bronOmvang));
+    if (uitkomst.stukken > 0) {
+        const std::string_view patroon = ZoekSoortVanBron(taak.bron)->stukPatroon;
+        std::fprintf(
+            omgeving.uit, "Geknipt in %u stukken: %s t/m %s\n", uitkomst.stukken,
+            Zichtbaar(DiskettestukNaam(uitkomst.geschreven, patroon, 0), false).c_str(),
+            Zichtbaar(DiskettestukNaam(uitkomst.geschreven, patroon, uitkomst.stukken - 1), false)
+                .c_str());
     }
     return code;
 }
 
-int Uitpakken(const Opdracht& opdracht, const Omgeving& omgeving) {
-    std::string doel = opdracht.doel ? *opdracht.doel : StelUitpakkenVoor(opdracht.bron).doel;
+int Uitpakken(const Taak& taak, const Opdracht& opdracht, const Omgeving& omgeving) {
+    const std::string voorstel = StelUitpakkenVoor(taak.bron).doel;
+    std::string doel = !taak.doel       ? voorstel
+                       : taak.doelIsMap ? InMap(*taak.doel, voorstel)
+                                        : *taak.doel;
     Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal,
-                              [&](const std::string&) { return AuditfileOmvang(opdracht.bron); });
+                              [&](std::size_t) { return AuditfileOmvang(taak.bron); });
     Terminaldialoog dialoog(omgeving.fouten, omgeving.invoer, opdracht.antwoord,
                             omgeving.invoerIsTerminal, voortgang);
-    const int code = AfsluitcodeVan(zegelaar::Uitpakken(dialoog, opdracht.bron, doel));
-    if (code == afsluitGelukt) {
-        std::fprintf(omgeving.uit, "Uitgepakt: %s (%llu bytes)\n", doel.c_str(),
-                     static_cast<unsigned long long>(Omvang(doel)));
+    const Actieuitkomst uitkomst = zegelaar::Uitpakken(dialoog, taak.bron, doel);
+    const int code = AfsluitcodeVan(uitkomst);
+    if (code != afsluitGelukt && code != afsluitNietVervangen) {
+        if (const std::string detail = Toelichting(taak.bron, code == afsluitKopGeweigerd);
+            !detail.empty()) {
+            std::fprintf(omgeving.fouten, "%s: %s\n", programmanaam, detail.c_str());
+        }
+    }
+    if (code == afsluitGelukt && !opdracht.stil) {
+        std::fprintf(omgeving.uit, "Uitgepakt: %s (%llu bytes)\n",
+                     Zichtbaar(uitkomst.geschreven, false).c_str(),
+                     static_cast<unsigned long long>(uitkomst.grootte));
     }
     return code;
 }

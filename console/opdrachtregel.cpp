@@ -8,39 +8,55 @@ namespace zegelaar::console {
 
 namespace {
 
-struct Opdrachtnaam {
+struct Naam {
     const char* naam;
     Soort soort;
-    std::size_t minBestanden;
-    std::size_t maxBestanden;
 };
 
-constexpr std::array<Opdrachtnaam, 4> opdrachtnamen{{
-    {"inpakken", Soort::inpakken, 1, 2},
-    {"uitpakken", Soort::uitpakken, 1, 2},
-    {"info", Soort::info, 1, 1},
-    {"controleer", Soort::controleer, 1, 1},
+constexpr std::array<Naam, 4> opdrachtnamen{{
+    {"inpakken", Soort::inpakken},
+    {"uitpakken", Soort::uitpakken},
+    {"info", Soort::info},
+    {"controleer", Soort::controleer},
 }};
+
+const Naam* ZoekOpdracht(const std::string& tekst) {
+    for (const Naam& kandidaat : opdrachtnamen) {
+        if (tekst == kandidaat.naam) {
+            return &kandidaat;
+        }
+    }
+    return nullptr;
+}
 
 Ontleed Fout(std::string tekst) {
     return {std::nullopt, std::move(tekst)};
 }
 
-Ontleed Alleen(Soort soort) {
+Ontleed Alleen(Soort soort, std::optional<Soort> hulpOver = std::nullopt) {
     Opdracht opdracht;
     opdracht.soort = soort;
+    opdracht.hulpOver = hulpOver;
     return {opdracht, {}};
+}
+
+bool IsHulp(const std::string& a) {
+    return a == "--help" || a == "-h";
 }
 
 // Applies one option to the command; false when it does not belong there.
 bool ZetOptie(const std::string& optie, Opdracht& opdracht, std::string& fout) {
+    const bool schrijft = opdracht.soort == Soort::inpakken || opdracht.soort == Soort::uitpakken;
     if (optie == "--verzending" && opdracht.soort == Soort::inpakken) {
         opdracht.voorVerzending = true;
         return true;
     }
+    if ((optie == "-q" || optie == "--stil") && opdracht.soort != Soort::info) {
+        opdracht.stil = true;
+        return true;
+    }
     const bool isJa = optie == "--ja";
-    if ((isJa || optie == "--nee") &&
-        (opdracht.soort == Soort::inpakken || opdracht.soort == Soort::uitpakken)) {
+    if ((isJa || optie == "--nee") && schrijft) {
         const Antwoord nieuw = isJa ? Antwoord::ja : Antwoord::nee;
         if (opdracht.antwoord != Antwoord::vragen && opdracht.antwoord != nieuw) {
             fout = "--ja en --nee sluiten elkaar uit";
@@ -53,7 +69,7 @@ bool ZetOptie(const std::string& optie, Opdracht& opdracht, std::string& fout) {
     return false;
 }
 
-// Reads the thread count of -j or --threads; false when it is not a number in range.
+// Reads the thread count of -j, --threads or --draden; false when it is not a number in range.
 bool ZetDraden(const std::string& optie, const std::string& waarde, Opdracht& opdracht,
                std::string& fout) {
     if (opdracht.soort != Soort::inpakken) {
@@ -75,10 +91,13 @@ bool ZetDraden(const std::string& optie, const std::string& waarde, Opdracht& op
     return true;
 }
 
-// The option's name and its attached value for -jN and --threads=N, or an empty value.
+// The option's name and its attached value for -jN, --threads=N and --draden=N.
 std::pair<std::string, std::optional<std::string>> SplitsOptie(const std::string& a) {
-    if (a.rfind("--threads=", 0) == 0) {
-        return {"--threads", a.substr(10)};
+    for (const char* lang : {"--threads", "--draden"}) {
+        const std::string metIs = std::string(lang) + "=";
+        if (a.rfind(metIs, 0) == 0) {
+            return {lang, a.substr(metIs.size())};
+        }
     }
     if (a.size() > 2 && a.rfind("-j", 0) == 0) {
         return {"-j", a.substr(2)};
@@ -86,40 +105,60 @@ std::pair<std::string, std::optional<std::string>> SplitsOptie(const std::string
     return {a, std::nullopt};
 }
 
+// `zegelaar help [OPDRACHT]`.
+Ontleed HulpOpdracht(const std::vector<std::string>& argumenten) {
+    if (argumenten.size() == 1) {
+        return Alleen(Soort::hulp);
+    }
+    const Naam* over = ZoekOpdracht(argumenten[1]);
+    if (argumenten.size() > 2 || !over) {
+        return Fout("'help' kent alleen de opdrachten inpakken, uitpakken, info en controleer");
+    }
+    return Alleen(Soort::hulp, over->soort);
+}
+
 }  // namespace
+
+const char* Opdrachtnaam(Soort soort) {
+    for (const Naam& naam : opdrachtnamen) {
+        if (naam.soort == soort) {
+            return naam.naam;
+        }
+    }
+    return "";
+}
 
 Ontleed OntleedArgumenten(const std::vector<std::string>& argumenten) {
     if (argumenten.empty()) {
         return Fout("geen opdracht gegeven");
     }
     const std::string& eerste = argumenten[0];
-    if (argumenten.size() == 1 && (eerste == "--help" || eerste == "-h")) {
+    if (argumenten.size() == 1 && IsHulp(eerste)) {
         return Alleen(Soort::hulp);
     }
     if (argumenten.size() == 1 && eerste == "--version") {
         return Alleen(Soort::versie);
     }
-    const Opdrachtnaam* naam = nullptr;
-    for (const Opdrachtnaam& kandidaat : opdrachtnamen) {
-        if (eerste == kandidaat.naam) {
-            naam = &kandidaat;
-        }
+    if (eerste == "help") {
+        return HulpOpdracht(argumenten);
     }
+    const Naam* naam = ZoekOpdracht(eerste);
     if (!naam) {
         return Fout("onbekende opdracht '" + eerste + "'");
     }
     Opdracht opdracht;
     opdracht.soort = naam->soort;
-    std::vector<std::string> bestanden;
     bool alleenBestanden = false;
     for (std::size_t i = 1; i < argumenten.size(); ++i) {
         const std::string& a = argumenten[i];
         if (!alleenBestanden && a == "--") {
             alleenBestanden = true;
+        } else if (!alleenBestanden && IsHulp(a)) {
+            return Alleen(Soort::hulp, naam->soort);
         } else if (!alleenBestanden && a.size() > 1 && a[0] == '-') {
             std::string fout;
             auto [optie, waarde] = SplitsOptie(a);
-            if (optie == "-j" || optie == "--threads") {
+            if (optie == "-j" || optie == "--threads" || optie == "--draden") {
                 if (!waarde && i + 1 == argumenten.size()) {
                     return Fout("'" + optie + "' heeft een aantal draden nodig");
                 }
@@ -130,18 +169,11 @@ Ontleed OntleedArgumenten(const std::vector<std::string>& argumenten) {
                 return Fout(fout);
             }
         } else {
-            bestanden.push_back(a);
+            opdracht.bestanden.push_back(a);
         }
     }
-    if (bestanden.size() < naam->minBestanden) {
+    if (opdracht.bestanden.empty()) {
         return Fout(std::string("'") + naam->naam + "' heeft een bestand nodig");
-    }
-    if (bestanden.size() > naam->maxBestanden) {
-        return Fout(std::string("te veel bestanden voor '") + naam->naam + "'");
-    }
-    opdracht.bron = bestanden[0];
-    if (bestanden.size() == 2) {
-        opdracht.doel = bestanden[1];
     }
     return {opdracht, {}};
 }

@@ -14,12 +14,16 @@ enum class Antwoord { vragen, ja, nee };
 
 struct Opdracht {
     Soort soort = Soort::hulp;
-    std::string bron;
-    std::optional<std::string> doel;
+    // The file arguments in their order; which are sources and which a target is settled
+    // when the command runs (see Taken), since a folder can only be told on disk.
+    std::vector<std::string> bestanden;
     bool voorVerzending = false;
+    bool stil = false;  // -q: no success line
     Antwoord antwoord = Antwoord::vragen;
-    // Pack threads as given with -j or --threads; 0 means one per core.
+    // Pack threads as given with -j, --threads or --draden; 0 means one per core.
     unsigned draden = 1;
+    // For `hulp`: the command whose usage is asked for, none for the whole help.
+    std::optional<Soort> hulpOver;
 };
 
 // The most pack threads the command line accepts: each one holds a few blocks of memory.
@@ -32,5 +36,8 @@ struct Ontleed {
 };
 
 Ontleed OntleedArgumenten(const std::vector<std::string>& argumenten);
+
+// The name of a command as it is typed.
+const char* Opdrachtnaam(Soort soort);
 
 }  // namespace zegelaar::console

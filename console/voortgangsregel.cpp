@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "getal.h"
+#include "terminalbreedte.h"
 
 namespace zegelaar::console {
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr auto tekenInterval = std::chrono::milliseconds(200);
 constexpr int balkBreedte = 30;
+constexpr int kortsteBalk = 10;
 
 std::string MetEenheid(double bytes) {
     const char* eenheden[] = {"B", "kB", "MB", "GB", "TB"};
@@ -25,8 +27,37 @@ std::string MetEenheid(double bytes) {
 
 }  // namespace
 
+std::string Regel(std::string titel, int procent, std::vector<std::string> extra, int breedte) {
+    // The last column stays empty: a terminal that wraps there would move the cursor down.
+    const int ruimte = std::max(breedte - 1, 0);
+    const std::string staart = "] " + std::to_string(procent) + "%";
+    const auto rest = [&] {
+        int n = static_cast<int>(titel.size() + 2 + staart.size());
+        for (const std::string& e : extra) {
+            n += static_cast<int>(e.size());
+        }
+        return n;
+    };
+    while (!extra.empty() && ruimte - rest() < kortsteBalk) {
+        extra.pop_back();
+    }
+    if (ruimte - rest() < kortsteBalk) {
+        const int over = std::max(ruimte - kortsteBalk - 2 - static_cast<int>(staart.size()), 0);
+        titel.resize(std::min(titel.size(), static_cast<std::size_t>(over)));
+    }
+    const int balk = std::clamp(ruimte - rest(), 0, balkBreedte);
+    const int vol = procent * balk / 100;
+    std::string regel = titel + " [" + std::string(static_cast<std::size_t>(vol), '#') +
+                        std::string(static_cast<std::size_t>(balk - vol), '.') + staart;
+    for (const std::string& e : extra) {
+        regel += e;
+    }
+    regel.resize(std::min(regel.size(), static_cast<std::size_t>(ruimte)));
+    return regel;
+}
+
 Voortgangsregel::Voortgangsregel(std::FILE* uit, bool zichtbaar,
-                                 std::function<std::uint64_t(const std::string&)> omvangVoor)
+                                 std::function<std::uint64_t(std::size_t)> omvangVoor)
     : uit_(uit), zichtbaar_(zichtbaar), omvangVoor_(std::move(omvangVoor)) {}
 
 bool Voortgangsregel::Open() {
@@ -36,6 +67,8 @@ bool Voortgangsregel::Open() {
     positie_ = 0;
     begin_ = std::chrono::steady_clock::now();
     laatst_ = begin_ - tekenInterval;
+    omvang_ = omvangVoor_ ? omvangVoor_(stap_) : 0;
+    ++stap_;
     return true;
 }
 
@@ -46,7 +79,6 @@ void Voortgangsregel::ZetBereik(std::int32_t onder, std::int32_t boven) {
 
 void Voortgangsregel::SetWindowText(const std::string& tekst) {
     titel_ = tekst;
-    omvang_ = omvangVoor_ ? omvangVoor_(tekst) : 0;
 }
 
 std::int32_t Voortgangsregel::ZetPositie(std::int32_t positie) {
@@ -66,21 +98,19 @@ void Voortgangsregel::Teken() {
     const std::int64_t bereik = std::max<std::int64_t>(1, std::int64_t{boven_} - onder_);
     const std::int64_t procent =
         std::clamp<std::int64_t>((std::int64_t{positie_} - onder_) * 100 / bereik, 0, 100);
-    const int vol = static_cast<int>(procent * balkBreedte / 100);
     const double gedaan = static_cast<double>(omvang_) * static_cast<double>(procent) / 100.0;
     const double seconden =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin_).count();
-    std::string regel = "\r" + titel_ + " [" + std::string(static_cast<std::size_t>(vol), '#') +
-                        std::string(static_cast<std::size_t>(balkBreedte - vol), '.') + "] " +
-                        std::to_string(procent) + "%";
+    std::vector<std::string> extra;
     if (omvang_ > 0) {
-        regel += "  " + MetEenheid(gedaan);
+        extra.push_back("  " + MetEenheid(gedaan));
         if (seconden > 0.05) {
-            regel += "  " + MetEenheid(gedaan / seconden) + "/s";
+            extra.push_back("  " + MetEenheid(gedaan / seconden) + "/s");
         }
     }
-    regel += "\033[K";
-    std::fputs(regel.c_str(), uit_);
+    const std::string regel =
+        Regel(titel_, static_cast<int>(procent), extra, Terminalbreedte(uit_));
+    std::fputs(("\r" + regel + "\033[K").c_str(), uit_);
     std::fflush(uit_);
     getekend_ = true;
 }
@@ -94,7 +124,6 @@ void Voortgangsregel::OnderbreekRegel() {
 
 void Voortgangsregel::ActiveerSluiten() {
     sluitenActief_ = true;
-    voltooid_.push_back(titel_);
     if (zichtbaar_) {
         Teken();
     }

@@ -1,5 +1,6 @@
 // The progress window on a terminal: one line on standard error with the caption, a bar, the
-// percentage, the bytes done and the rate, redrawn in place a few times a second at most.
+// percentage, the bytes done and the rate, redrawn in place a few times a second at most and
+// never wider than the terminal.
 #pragma once
 
 #include <chrono>
@@ -13,12 +14,16 @@
 
 namespace zegelaar::console {
 
+// The line for a step at a percentage in `breedte` columns: the bar shrinks first, then the
+// rate and the bytes go, then the caption is cut.
+std::string Regel(std::string titel, int procent, std::vector<std::string> extra, int breedte);
+
 class Voortgangsregel : public Voortgangsvenster {
   public:
     // `zichtbaar` false draws nothing (standard error is no terminal). `omvangVoor` gives the
-    // bytes that 100 % stands for in the step with that caption.
+    // bytes that 100 % stands for in a step, counted from 0 in the order the steps open.
     Voortgangsregel(std::FILE* uit, bool zichtbaar,
-                    std::function<std::uint64_t(const std::string&)> omvangVoor);
+                    std::function<std::uint64_t(std::size_t)> omvangVoor);
 
     bool Open() override;
     void ZetBereik(std::int32_t onder, std::int32_t boven) override;
@@ -32,15 +37,13 @@ class Voortgangsregel : public Voortgangsvenster {
     // Ends a drawn line, so that a message does not land on top of it.
     void OnderbreekRegel();
 
-    // Captions of the steps that ran to their end ("Sluiten" enabled), in order.
-    const std::vector<std::string>& Voltooid() const { return voltooid_; }
-
   private:
     void Teken();
 
     std::FILE* uit_;
     bool zichtbaar_;
-    std::function<std::uint64_t(const std::string&)> omvangVoor_;
+    std::function<std::uint64_t(std::size_t)> omvangVoor_;
+    std::size_t stap_ = 0;
     std::string titel_;
     std::uint64_t omvang_ = 0;
     std::int32_t onder_ = 0;
@@ -51,7 +54,6 @@ class Voortgangsregel : public Voortgangsvenster {
     bool sluitenActief_ = false;
     std::chrono::steady_clock::time_point begin_;
     std::chrono::steady_clock::time_point laatst_;
-    std::vector<std::string> voltooid_;
 };
 
 }  // namespace zegelaar::console

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "gebruikersdialoog.h"
@@ -18,13 +19,21 @@ enum class Afloop {
 struct Actieuitkomst {
     Afloop afloop = Afloop::uitgevoerd;
     int resultaat = 0;
+    // After success: the file written (packed file or audit file), its size, and the
+    // diskette pieces cut from a packed file (0 when it was not cut).
+    std::string geschreven;
+    std::uint64_t grootte = 0;
+    std::uint32_t stukken = 0;
 };
 
 // Shows why a page check stopped the action.
 inline Actieuitkomst Geweigerd(Gebruikersdialoog& dialoog, const std::string& melding) {
     dialoog.ToonMelding(melding);
-    return {Afloop::geweigerd, 0};
+    return {Afloop::geweigerd, 0, {}, 0, 0};
 }
+
+// The outcome of an engine that ran: on success, what it wrote.
+Actieuitkomst Uitgevoerd(int resultaat, const std::string& doel, std::uint32_t stukken = 0);
 
 inline constexpr const char* meldingGeenNaam = "Er is geen (geldige) bestandsnaam opgegeven!";
 inline constexpr const char* meldingBestaatNiet = "Het opgegeven bestand bestaat niet!";

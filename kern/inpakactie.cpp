@@ -62,10 +62,12 @@ Actieuitkomst Inpakken(Gebruikersdialoog& dialoog, const std::string& gekozenBro
     // The existing file stays until the new packed file takes its name.
     if (BestandBestaat(doel) && !dialoog.VraagJaNee(VulIn(vraagVervangen, doel))) {
         dialoog.ToonMelding(meldingAfgebroken);
-        return {Afloop::nietVervangen, 0};
+        return {Afloop::nietVervangen, 0, {}, 0, 0};
     }
-    return {Afloop::uitgevoerd, InpakkenBestand(dialoog, bron, doel, voorVerzending, soort->kenmerk,
-                                                soort->stukPatroon, draden)};
+    std::uint32_t stukken = 0;
+    const int resultaat = InpakkenBestand(dialoog, bron, doel, voorVerzending, soort->kenmerk,
+                                          soort->stukPatroon, draden, &stukken);
+    return Uitgevoerd(resultaat, doel, stukken);
 }
 
 }  // namespace zegelaar

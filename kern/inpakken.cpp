@@ -65,7 +65,7 @@ bool LegeUitvoer(std::FILE* doel, unsigned char* buffer, z_stream& s) {
 
 int InpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const std::string& doel,
                     bool voorVerzending, std::string_view kenmerk, std::string_view stukPatroon,
-                    unsigned draden) {
+                    unsigned draden, std::uint32_t* stukken) {
     Toeval toeval(static_cast<std::uint32_t>(std::time(nullptr)));
     Bestandsstatus status;
     const bool statusBekend = LeesStatus(bron, status);
@@ -105,7 +105,7 @@ int InpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const s
                            invoer, uitvoer,     kopEnVul, kop};
     if (draden > 1) {
         const int r = InpakkenParallel(dialoog, begin, niveau, draden);
-        return r == inpakGelukt ? KnippenInStukken(dialoog, doel, stukPatroon) : r;
+        return r == inpakGelukt ? KnippenInStukken(dialoog, doel, stukPatroon, stukken) : r;
     }
 
     Deflatestroom stroom;
@@ -173,7 +173,7 @@ int InpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const s
 
     voortgang.ZetPositie(100);
     voortgang.WachtOpSluiten();
-    return KnippenInStukken(dialoog, doel, stukPatroon);
+    return KnippenInStukken(dialoog, doel, stukPatroon, stukken);
 }
 
 }  // namespace zegelaar

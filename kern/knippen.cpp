@@ -50,7 +50,7 @@ int SchrijfStuk(Gebruikersdialoog& dialoog, const std::string& stuk, const unsig
 }  // namespace
 
 int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,
-                     std::string_view stukPatroon) {
+                     std::string_view stukPatroon, std::uint32_t* gesneden) {
     if (!BestandBestaat(pad)) {
         return inpakGelukt;
     }
@@ -88,6 +88,9 @@ int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,
             return r;
         }
         gekopieerd += aantal;
+        if (gesneden) {
+            *gesneden = n + 1;
+        }
         voortgang.ZetPositie(Voortgangspositie(gekopieerd, status.grootte));
     }
     wacht.reset();

@@ -2,6 +2,7 @@
 // every pack of a file larger than a block.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,8 @@ namespace zegelaar {
 // Each piece is written beside its name and renamed over it once whole. Returns 0 (cut, not
 // asked, or declined), 16 (a piece can't be created), 17 (the packed file can't be read on),
 // 102 (no copy buffer), 202 (a piece not written whole) or 207 (a piece can't take its name).
+// `gesneden`, when given, hears how many pieces were written whole.
 int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,
-                     std::string_view stukPatroon);
+                     std::string_view stukPatroon, std::uint32_t* gesneden = nullptr);
 
 }  // namespace zegelaar

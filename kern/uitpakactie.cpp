@@ -62,7 +62,7 @@ Actieuitkomst Uitpakken(Gebruikersdialoog& dialoog, const std::string& gekozenBr
     if (DoelIsBron(bron, doel, stukPatroon)) {
         return Geweigerd(dialoog, VulIn(meldingDoelIsBron, doel));
     }
-    return {Afloop::uitgevoerd, UitpakkenBestand(dialoog, bron, doel, soort.kenmerk, stukPatroon)};
+    return Uitgevoerd(UitpakkenBestand(dialoog, bron, doel, soort.kenmerk, stukPatroon), doel);
 }
 
 }  // namespace zegelaar

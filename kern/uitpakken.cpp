@@ -126,7 +126,9 @@ int UitpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const 
             Wachtcursor wacht(dialoog);
             r = inflate(&s, Z_NO_FLUSH);
             uitvoerVol = s.avail_out == 0;
-            if (s.avail_in == 0 && !invoer.Einde()) {
+            // A stream that ended needs no further piece: one left over from an earlier,
+            // larger cut belongs to no set, whatever it is.
+            if (s.avail_in == 0 && !invoer.Einde() && r != Z_STREAM_END) {
                 if (const std::string stuk = invoer.VulAan(s); !stuk.empty()) {
                     dialoog.ToonMelding(VulIn(meldingStukNietOpen, stuk));
                     return uitpakBronNietOpen;

@@ -6,23 +6,9 @@
 #include <string_view>
 
 #include "gebruikersdialoog.h"
+#include "resultaatcodes.h"
 
 namespace zegelaar {
-
-// Results of unpacking. 0 is success; every other code has shown its message.
-enum Uitpakresultaat : int {
-    uitpakGelukt = 0,                // unpacked; the user closed the progress window
-    uitpakBronNietOpen = 17,         // the source, or a further piece that exists, can't be opened
-    uitpakNietVervangen = 18,        // the target exists and the user did not agree to replace it
-    uitpakDoelNietGemaakt = 19,      // the target can't be created, or is the source itself
-    uitpakGeenBuffers = 101,         // the two buffers can't be allocated
-    uitpakInitFout = 201,            // the inflate stream can't be set up
-    uitpakSchrijfFout = 203,         // a full output buffer can't be written
-    uitpakLaatsteSchrijfFout = 204,  // the last output, or the file's end, can't be written
-    uitpakDecompressieFout = 205,    // damaged, cut short, or asking for a dictionary
-    uitpakNietGeplaatst = 207,       // the audit file can't take its final name
-    uitpakKopGeweigerd = 999,        // the header test refused the file
-};
 
 // Unpacks `bron` into `doel`, written beside it and given its name only when whole; on failure
 // `doel` keeps what it held. With a `stukPatroon` and a source whose path ends in "0", the

@@ -1,16 +1,24 @@
-// The console program run as a user runs it: arguments, exit status, what it prints on
-// standard output and standard error, and which files it writes or leaves alone. Standard
-// input is closed, as in a script.
+// The console program run as a user runs it, for what the transcripts beside this file do not
+// show well: which files each argument form writes, the verdict of `info` on every kind of
+// file, the progress line in a narrow terminal, and the help's exit codes against the README.
+// Standard input is closed, as in a script.
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "blok.h"
 #include "inpakkop.h"
+#include "opdrachten.h"
+#include "resultaatcodes.h"
+#include "voortgangsregel.h"
 #include "werkmap.h"
 
 namespace zegelaar {
@@ -25,7 +33,7 @@ struct Uitvoer {
 };
 
 std::string Tekst(const std::string& pad) {
-    std::ifstream in(pad);
+    std::ifstream in(pad, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
@@ -43,219 +51,321 @@ Uitvoer Draai(const test::Werkmap& map, const std::vector<std::string>& argument
             Tekst(map / ".fouten")};
 }
 
-bool Bevat(const std::string& tekst, const std::string& deel) {
-    return tekst.find(deel) != std::string::npos;
+// The names in the folder, its subfolders included, sorted; the run's own output files left out.
+std::vector<std::string> Inhoud(const test::Werkmap& map) {
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(map.Pad())) {
+        const std::string naam = std::filesystem::relative(e.path(), map.Pad()).string();
+        if (naam[0] != '.') {
+            namen.push_back(naam);
+        }
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
 }
 
-TEST(Console, VersieHulpEnVerkeerdGebruik) {
-    test::Werkmap map;
-    const Uitvoer versie = Draai(map, {"--version"});
-    EXPECT_EQ(versie.status, 0);
-    EXPECT_EQ(versie.uit, "zegelaar 3.0.0.10\n");
-    const Uitvoer hulp = Draai(map, {"--help"});
-    EXPECT_EQ(hulp.status, 0);
-    for (const char* deel :
-         {"inpakken BRON [DOEL]", "--verzending", "--nee", "Afsluitcodes", "99"}) {
-        EXPECT_TRUE(Bevat(hulp.uit, deel)) << deel;
-    }
-    const std::vector<std::vector<std::string>> verkeerd = {
-        {},
-        {"inpakken"},
-        {"pak", "a.xaf"},
-        {"inpakken", "a.xaf", "b", "c"},
-        {"inpakken", "a.xaf", "--x"},
-        {"inpakken", "a.xaf", "--ja", "--nee"},
-        {"uitpakken", "a.xfc", "--verzending"},
-        {"info", "a.xfc", "--ja"},
-    };
-    for (const auto& argumenten : verkeerd) {
-        const Uitvoer u = Draai(map, argumenten);
-        const std::string naam = argumenten.empty() ? "(niets)" : argumenten.back();
-        EXPECT_EQ(u.status, 2) << naam;
-        EXPECT_EQ(u.fouten.rfind("zegelaar: ", 0), 0u) << naam;
-        EXPECT_TRUE(Bevat(u.fouten, "zegelaar --help")) << naam;
-        EXPECT_TRUE(u.uit.empty()) << naam;
-    }
-}
-
-TEST(Console, InpakkenNoemtHetDoelZoalsHetVenster) {
+TEST(ConsoleVormen, ElkeVormSchrijftDeBestandenDieZeNoemt) {
     struct Geval {
         std::vector<std::string> argumenten;
-        const char* doel;
-        bool verzending;
-    };
-    const Geval gevallen[] = {
-        {{"inpakken", "boek.xaf"}, "boek.pbl.xfc", false},
-        {{"inpakken", "boek.xaf", "--verzending"}, "boek.xfc", true},
-        {{"inpakken", "--verzending", "boek.xaf", "kopie.pbl.xfc"}, "kopie.xfc", true},
-        {{"inpakken", "boek.xaf", "kopie.xfc"}, "kopie.pbl.xfc", false},
-        {{"inpakken", "BOEK.XAF"}, "BOEK.pbl.xfc", false},
-    };
-    for (const Geval& g : gevallen) {
-        test::Werkmap map;
-        const Bytes bron = test::Tekstgegevens(20000);
-        test::Schrijf(map / "boek.xaf", bron);
-        test::Schrijf(map / "BOEK.XAF", bron);
-        const Uitvoer u = Draai(map, g.argumenten);
-        EXPECT_EQ(u.status, 0) << g.doel << u.fouten;
-        EXPECT_EQ(u.uit.rfind(std::string("Ingepakt: ") + g.doel + " (", 0), 0u) << u.uit;
-        EXPECT_TRUE(u.fouten.empty()) << u.fouten;
-        const Bytes ingepakt = test::Lees(map / g.doel);
-        ASSERT_GE(ingepakt.size(), kopGrootte) << g.doel;
-        EXPECT_EQ(ingepakt[13], g.verzending ? 1 : 0) << g.doel;
-        EXPECT_EQ(test::Lees(map / "boek.xaf"), bron);
-    }
-}
-
-TEST(Console, ControlesVoorafStoppenMetStatus1) {
-    struct Geval {
-        std::vector<std::string> argumenten;
-        const char* melding;
-    };
-    const Geval gevallen[] = {
-        {{"inpakken", "a.xa"}, "Er is geen (geldige) bestandsnaam opgegeven!"},
-        {{"inpakken", "weg.xaf"}, "Het opgegeven bestand bestaat niet!"},
-        {{"inpakken", "notes.txt"}, "Auditfiles kunnen alleen de volgende extensies hebben"},
-        {{"inpakken", "boek.xaf", "./boek.xaf", "--verzending", "--ja"},
-         "is hetzelfde bestand als het bronbestand"},
-        {{"uitpakken", "weg.pbl.xfc"}, "Het opgegeven bestand bestaat niet!"},
-        {{"uitpakken", "notes.txt"}, "Ingepakte Auditfiles kunnen alleen"},
-    };
-    for (const Geval& g : gevallen) {
-        test::Werkmap map;
-        test::Schrijf(map / "boek.xaf", {1, 2, 3});
-        test::Schrijf(map / "notes.txt", {1});
-        const Uitvoer u = Draai(map, g.argumenten);
-        EXPECT_EQ(u.status, 1) << g.melding;
-        EXPECT_EQ(u.fouten.rfind("zegelaar: ", 0), 0u) << u.fouten;
-        EXPECT_TRUE(Bevat(u.fouten, g.melding)) << u.fouten;
-        EXPECT_TRUE(u.uit.empty());
-        EXPECT_EQ(test::Lees(map / "boek.xaf"), (Bytes{1, 2, 3}));
-    }
-}
-
-TEST(Console, BestaandDoelAlleenVervangenNaJa) {
-    struct Geval {
-        std::vector<std::string> opties;
         int status;
-        bool vervangen;
+        std::vector<std::string> erbij;  // names that exist afterwards besides the sources
+        const char* samenvatting;        // last line of standard error; "" for none
     };
     const Geval gevallen[] = {
-        {{}, 18, false},
-        {{"--nee"}, 18, false},
-        {{"--ja"}, 0, true},
+        {{"inpakken", "a.xaf"}, 0, {"a.pbl.xfc"}, ""},
+        {{"inpakken", "a.xaf", "b.xaf"},
+         0,
+         {"a.pbl.xfc", "b.pbl.xfc"},
+         "2 van 2 bestanden ingepakt"},
+        {{"inpakken", "a.xaf", "weg.xaf", "b.xaf"},
+         1,
+         {"a.pbl.xfc", "b.pbl.xfc"},
+         "2 van 3 bestanden ingepakt"},
+        {{"inpakken", "a.xaf", "kopie.xfc"}, 0, {"kopie.pbl.xfc"}, ""},
+        {{"inpakken", "a.xaf", "uit"}, 0, {"uit/a.pbl.xfc"}, ""},
+        {{"inpakken", "a.xaf", "b.xaf", "uit/"},
+         0,
+         {"uit/a.pbl.xfc", "uit/b.pbl.xfc"},
+         "2 van 2 bestanden ingepakt"},
+        {{"inpakken", "a.xaf", "b.xaf", "uit", "--verzending"},
+         0,
+         {"uit/a.xfc", "uit/b.xfc"},
+         "2 van 2 bestanden ingepakt"},
+        {{"inpakken", "a.xaf", "-"}, 2, {}, "Gebruik 'zegelaar --help' voor de opdrachten."},
+        {{"inpakken", "a.xaf", "b.xaf", "c"},
+         2,
+         {},
+         "Gebruik 'zegelaar --help' voor de opdrachten."},
+        {{"inpakken", "a.xaf", "uit.zip"},
+         1,
+         {},
+         "zegelaar: uit.pbl.zip: een ingepakt bestand van deze soort moet de extensie .xfc "
+         "hebben; anders neemt uitpakken het niet aan."},
+        {{"inpakken", "a.xaf", "kopie.xf0"},
+         1,
+         {},
+         "zegelaar: kopie.pbl.xf0: een ingepakt bestand van deze soort moet de extensie .xfc "
+         "hebben; anders neemt uitpakken het niet aan."},
+        {{"inpakken", "a.xaf", "kopie.xsc"}, 1, {}, ""},
+        {{"uitpakken", "p.pbl.xfc"}, 0, {"p.pbl.xaf"}, ""},
+        {{"uitpakken", "p.pbl.xfc", "q.pbl.xfc"},
+         0,
+         {"p.pbl.xaf", "q.pbl.xaf"},
+         "2 van 2 bestanden uitgepakt"},
+        {{"uitpakken", "p.pbl.xfc", "terug.xaf"}, 0, {"terug.xaf"}, ""},
+        {{"uitpakken", "p.pbl.xfc", "q.pbl.xfc", "uit"},
+         0,
+         {"uit/p.pbl.xaf", "uit/q.pbl.xaf"},
+         "2 van 2 bestanden uitgepakt"},
+        {{"uitpakken", "p.pbl.xfc", "-"}, 2, {}, "Gebruik 'zegelaar --help' voor de opdrachten."},
+        {{"controleer", "p.pbl.xfc", "q.pbl.xfc", "a.xaf"}, 1, {}, "2 van 3 bestanden in orde"},
     };
     for (const Geval& g : gevallen) {
         test::Werkmap map;
-        test::Schrijf(map / "boek.xaf", test::Tekstgegevens(5000));
-        test::Schrijf(map / "boek.pbl.xfc", {9});
-        std::vector<std::string> argumenten = {"inpakken", "boek.xaf"};
-        argumenten.insert(argumenten.end(), g.opties.begin(), g.opties.end());
-        const Uitvoer u = Draai(map, argumenten);
-        EXPECT_EQ(u.status, g.status);
-        EXPECT_TRUE(Bevat(u.fouten,
-                          "zegelaar: Het bestand\nboek.pbl.xfc\nbestaat al.\n\n"
-                          "Moet dit vervangen worden? [j/N]"))
-            << u.fouten;
-        EXPECT_EQ(Bevat(u.fouten, "zegelaar: Verwerking afgebroken"), !g.vervangen);
-        EXPECT_EQ(test::Lees(map / "boek.pbl.xfc").size() > 1, g.vervangen);
-    }
-}
-
-TEST(Console, RondreisMetKnippenEnUitpakkenVanDeReeks) {
-    test::Werkmap map;
-    const Bytes bron = test::Ruis(2 * blokGrootte + 5);
-    test::Schrijf(map / "boek.xaf", bron);
-    const Uitvoer pak = Draai(map, {"inpakken", "boek.xaf", "--ja"});
-    ASSERT_EQ(pak.status, 0) << pak.fouten;
-    EXPECT_TRUE(Bevat(pak.uit, "Geknipt in 3 stukken: boek.pbl.xf0 t/m boek.pbl.xf2\n")) << pak.uit;
-    std::filesystem::remove(map / "boek.xaf");
-
-    const Uitvoer uit = Draai(map, {"uitpakken", "boek.pbl.xf0"});
-    ASSERT_EQ(uit.status, 0) << uit.fouten;
-    EXPECT_EQ(uit.uit, "Uitgepakt: boek.pbl.xaf (" + std::to_string(bron.size()) + " bytes)\n");
-    EXPECT_EQ(test::Lees(map / "boek.pbl.xaf"), bron);
-
-    const Uitvoer eigen = Draai(map, {"uitpakken", "boek.pbl.xfc", "terug.xaf"});
-    ASSERT_EQ(eigen.status, 0) << eigen.fouten;
-    EXPECT_EQ(test::Lees(map / "terug.xaf"), bron);
-}
-
-TEST(Console, UitpakkenWeigertBestandVoorVerzendingMet99) {
-    test::Werkmap map;
-    test::Schrijf(map / "boek.xaf", test::Tekstgegevens(3000));
-    ASSERT_EQ(Draai(map, {"inpakken", "boek.xaf", "--verzending"}).status, 0);
-    const Uitvoer u = Draai(map, {"uitpakken", "boek.xfc", "terug.xaf", "--ja"});
-    EXPECT_EQ(u.status, 99);
-    EXPECT_EQ(u.fouten,
-              "zegelaar: Uitpakken niet mogelijk: Het bestand is versleuteld voor "
-              "verzending naar de Tolvaart\nof het bestand is beschadigd.\n");
-    EXPECT_FALSE(test::Bestaat(map / "terug.xaf"));
-}
-
-TEST(Console, InfoToontDeKop) {
-    test::Werkmap map;
-    test::Schrijf(map / "boek.xaf", test::Tekstgegevens(3000));
-    ASSERT_EQ(Draai(map, {"inpakken", "boek.xaf"}).status, 0);
-    ASSERT_EQ(Draai(map, {"inpakken", "boek.xaf", "--verzending"}).status, 0);
-    test::Schrijf(map / "kort.xfc", {1, 2, 3});
-    struct Geval {
-        const char* bestand;
-        int status;
-        std::vector<const char*> regels;
-    };
-    const Geval gevallen[] = {
-        {"boek.pbl.xfc",
-         0,
-         {"Kenmerk (kenmerk):                 AXC003POAIAA\n",
-          "Bron, grootte (bronGrootte):       3000 bytes\n",
-          "Uitgepakt (totaalIn):              3000 bytes\n",
-          "Ingepakt voor verzending:          nee\n",
-          "Door Zegelaar uit te pakken:       ja, als Auditfile financieel, XML\n"}},
-        {"boek.xfc",
-         0,
-         {"Vulbytes (aantalVulbytes):         5\n", "Ingepakt voor verzending:          ja\n",
-          "Door Zegelaar uit te pakken:       nee: Zegelaar weigert deze kop"}},
-        {"kort.xfc", 1, {}},
-    };
-    for (const Geval& g : gevallen) {
-        const Uitvoer u = Draai(map, {"info", g.bestand});
-        EXPECT_EQ(u.status, g.status) << g.bestand;
-        for (const char* regel : g.regels) {
-            EXPECT_TRUE(Bevat(u.uit, regel)) << g.bestand << ": " << regel << "\n" << u.uit;
+        test::Schrijf(map / "a.xaf", test::Tekstgegevens(3000, 1));
+        test::Schrijf(map / "b.xaf", test::Tekstgegevens(4000, 2));
+        std::filesystem::create_directory(map / "uit");
+        ASSERT_EQ(Draai(map, {"inpakken", "a.xaf", "p.xfc"}).status, 0);
+        ASSERT_EQ(Draai(map, {"inpakken", "b.xaf", "q.xfc"}).status, 0);
+        const std::vector<std::string> voor = Inhoud(map);
+        const Uitvoer u = Draai(map, g.argumenten);
+        std::string naam;
+        for (const std::string& a : g.argumenten) {
+            naam += a + " ";
+        }
+        EXPECT_EQ(u.status, g.status) << naam << u.fouten;
+        std::vector<std::string> verwacht = voor;
+        verwacht.insert(verwacht.end(), g.erbij.begin(), g.erbij.end());
+        std::sort(verwacht.begin(), verwacht.end());
+        EXPECT_EQ(Inhoud(map), verwacht) << naam;
+        const std::size_t begin =
+            u.fouten.rfind('\n', u.fouten.size() < 2 ? 0 : u.fouten.size() - 2);
+        const std::string laatste =
+            u.fouten.empty() ? "" : u.fouten.substr(begin == std::string::npos ? 0 : begin + 1);
+        if (*g.samenvatting != '\0') {
+            EXPECT_EQ(laatste, std::string(g.samenvatting) + "\n") << naam;
+        } else if (g.status == 0) {
+            EXPECT_EQ(u.fouten, "") << naam;
         }
     }
 }
 
-TEST(Console, ControleerZegtInOrdeOfWatErMisIs) {
+// A packed file's header bytes with one field changed.
+Bytes MetVeld(Bytes bestand, std::size_t plek, std::initializer_list<unsigned char> bytes) {
+    std::copy(bytes.begin(), bytes.end(), bestand.begin() + static_cast<std::ptrdiff_t>(plek));
+    return bestand;
+}
+
+TEST(ConsoleInfo, OordeelEnAfsluitcodeVoorElkSoortBestand) {
     test::Werkmap map;
-    test::Schrijf(map / "boek.xaf", test::Ruis(blokGrootte + 1000));
+    test::Schrijf(map / "boek.xaf", test::Ruis(blokGrootte + 5000));
     ASSERT_EQ(Draai(map, {"inpakken", "boek.xaf", "--ja"}).status, 0);
     ASSERT_EQ(Draai(map, {"inpakken", "boek.xaf", "--verzending", "--nee"}).status, 0);
-    Bytes b = test::Lees(map / "boek.pbl.xfc");
-    b[b.size() / 2] ^= 1;
-    test::Schrijf(map / "omgezet.pbl.xfc", b);
-    b = test::Lees(map / "boek.pbl.xfc");
-    b.resize(b.size() - 100);
-    test::Schrijf(map / "afgekapt.pbl.xfc", b);
+    const Bytes ingepakt = test::Lees(map / "boek.pbl.xfc");
+    const Bytes klein(ingepakt.begin(), ingepakt.begin() + 2000);
+    test::Schrijf(map / "klein.pbl.xfc", klein);
+    test::Schrijf(map / "salaris.xsc", klein);
+    test::Schrijf(map / "versie3.pbl.xfc", MetVeld(klein, 14, {3}));
+    test::Schrijf(map / "halfverzending.pbl.xfc", MetVeld(klein, 13, {1}));
+    test::Schrijf(map / "kenmerk.xfc", MetVeld(klein, 0, {'A', 'S', 'C', '0', '0', '3'}));
+    test::Schrijf(map / "xml.xfc", Bytes(200, 'x'));
+    Bytes rommel(300);
+    for (std::size_t i = 0; i < rommel.size(); ++i) {
+        rommel[i] = static_cast<unsigned char>(i * 7 + 1);
+    }
+    test::Schrijf(map / "rommel.xfc", rommel);
+    test::Schrijf(map / "kort.xfc", {1, 2, 3});
+    std::filesystem::create_directory(map / "map.xfc");
     struct Geval {
         const char* bestand;
         int status;
-        const char* tekst;
+        bool velden;
+        const char* oordeel;
     };
     const Geval gevallen[] = {
-        {"boek.pbl.xfc", 0, "In orde: boek.pbl.xfc (1 bestand)"},
-        {"boek.xfc", 0, ", ingepakt voor verzending\n"},
-        {"boek.pbl.xf0", 0, "In orde: boek.pbl.xf0 (2 stukken)"},
-        {"omgezet.pbl.xfc", 1, "zegelaar: omgezet.pbl.xfc is niet in orde:\n"},
-        {"afgekapt.pbl.xfc", 1, "houdt op voordat hij af is"},
+        {"boek.pbl.xfc", 0, true, "een ingepakt bestand, Auditfile financieel, XML"},
+        {"boek.xfc", 0, true,
+         "een ingepakt bestand, Auditfile financieel, XML, ingepakt voor verzending naar de "
+         "Tolvaart"},
+        {"boek.pbl.xf0", 0, true, "het eerste stuk van een reeks, Auditfile financieel, XML"},
+        {"boek.pbl.xf1", 1, false, "niet het eerste stuk van een reeks: kies boek.pbl.xf0"},
+        {"boek.xaf", 1, false, "geen ingepakt bestand: de extensie hoort bij geen ingepakte soort"},
+        {"xml.xfc", 1, false,
+         "geen ingepakt bestand: het begint niet met het kenmerk van een soort"},
+        {"rommel.xfc", 1, false,
+         "geen ingepakt bestand: het begint niet met het kenmerk van een soort"},
+        {"kort.xfc", 1, false, "geen ingepakt bestand: korter dan de kop van 76 bytes"},
+        {"salaris.xsc", 1, true,
+         "een ingepakt bestand van een andere soort (Auditfile financieel, XML), niet van de "
+         "soort die de extensie noemt"},
+        {"kenmerk.xfc", 1, true,
+         "een ingepakt bestand van een andere soort (Auditfile salaris), niet van de soort die "
+         "de extensie noemt"},
+        {"versie3.pbl.xfc", 1, true,
+         "een ingepakt bestand met een kop van versie 3; Zegelaar kent alleen versie 2"},
+        {"halfverzending.pbl.xfc", 1, true,
+         "een beschadigd ingepakt bestand: de kenmerken voor verzending in de kop spreken "
+         "elkaar tegen"},
+        {"weg.xfc", 1, false, "een bestand dat niet bestaat"},
+        {"map.xfc", 1, false, "een map, geen bestand"},
     };
     for (const Geval& g : gevallen) {
-        const Uitvoer u = Draai(map, {"controleer", g.bestand});
+        const Uitvoer u = Draai(map, {"info", g.bestand});
         EXPECT_EQ(u.status, g.status) << g.bestand;
-        EXPECT_TRUE(Bevat(g.status == 0 ? u.uit : u.fouten, g.tekst)) << g.bestand << "\n"
-                                                                      << u.uit << u.fouten;
+        EXPECT_NE(
+            u.uit.find(std::string("\nOordeel:                           ") + g.oordeel + "\n"),
+            std::string::npos)
+            << g.bestand << "\n"
+            << u.uit;
+        EXPECT_EQ(std::count_if(u.uit.begin(), u.uit.end(),
+                                [](char c) {
+                                    const auto b = static_cast<unsigned char>(c);
+                                    return (b < 0x20 && b != '\n') || b >= 0x7f;
+                                }),
+                  0)
+            << g.bestand;
+        // Only a header with a known magic is shown field by field; other bytes mean nothing.
+        EXPECT_EQ(u.uit.find("Ingepakt voor verzending:") != std::string::npos, g.velden)
+            << g.bestand;
+        EXPECT_EQ(u.uit.find("Versleuteld:                       nee") != std::string::npos,
+                  std::string(g.bestand) == "boek.xfc")
+            << g.bestand;
     }
+}
+
+// Runs the program on a pseudo-terminal of `kolommen` columns as standard error; what the
+// terminal received.
+std::string OpTerminal(const test::Werkmap& map, const std::vector<std::string>& argumenten,
+                       unsigned short kolommen) {
+    winsize grootte{};
+    grootte.ws_row = 24;
+    grootte.ws_col = kolommen;
+    int meester = -1;
+    const pid_t kind = forkpty(&meester, nullptr, nullptr, &grootte);
+    if (kind == 0) {
+        if (chdir(map.Pad().c_str()) != 0) {
+            _exit(127);
+        }
+        std::vector<char*> argv{const_cast<char*>(ZEGELAAR_PROGRAMMA)};
+        for (const std::string& a : argumenten) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        execv(ZEGELAAR_PROGRAMMA, argv.data());
+        _exit(127);
+    }
+    std::string ontvangen;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(meester, buffer, sizeof buffer);
+        if (n <= 0) {
+            break;  // EIO once the program has ended
+        }
+        ontvangen.append(buffer, static_cast<std::size_t>(n));
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+    close(meester);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ontvangen;
+    return ontvangen;
+}
+
+TEST(ConsoleVoortgang, RegelPastInEenSmalleTerminal) {
+    test::Werkmap map;
+    test::Schrijf(map / "boek.xaf", test::Ruis(2 * blokGrootte + 5));
+    const std::string ontvangen = OpTerminal(map, {"inpakken", "boek.xaf", "--ja", "-q"}, 40);
+    // Each drawing starts with a carriage return and ends by clearing the rest of the line.
+    std::size_t regels = 0;
+    std::size_t plek = 0;
+    while ((plek = ontvangen.find('\r', plek)) != std::string::npos) {
+        ++plek;
+        if (plek < ontvangen.size() && ontvangen[plek] == '\n') {
+            continue;  // the terminal's own \r\n
+        }
+        const std::size_t eind = ontvangen.find("\033[K", plek);
+        ASSERT_NE(eind, std::string::npos) << ontvangen;
+        const std::string regel = ontvangen.substr(plek, eind - plek);
+        EXPECT_LT(regel.size(), 40u) << regel;
+        EXPECT_EQ(regel.find('\n'), std::string::npos) << regel;
+        ++regels;
+    }
+    // The pack and the cut each draw at least at their start and their end.
+    EXPECT_GE(regels, 4u) << ontvangen;
+    EXPECT_NE(ontvangen.find("Inpakken Auditfile ["), std::string::npos) << ontvangen;
+    EXPECT_NE(ontvangen.find("] 100%"), std::string::npos) << ontvangen;
+}
+
+TEST(ConsoleVoortgang, EerstDeBalkDanDeGetallenDanDeTitel) {
+    using console::Regel;
+    const std::vector<std::string> extra = {"  2,8 MB", "  140,0 MB/s"};
+    struct Geval {
+        int breedte;
+        std::string regel;
+    };
+    const Geval gevallen[] = {
+        {80, "Inpakken Auditfile [###############...............] 50%  2,8 MB  140,0 MB/s"},
+        {60, "Inpakken Auditfile [#######.......] 50%  2,8 MB  140,0 MB/s"},
+        {40, "Inpakken Auditfile [#######.......] 50%"},
+        {20, "In [#####.....] 50%"},
+        {1, ""},
+    };
+    for (const Geval& g : gevallen) {
+        const std::string regel = Regel("Inpakken Auditfile", 50, extra, g.breedte);
+        EXPECT_EQ(regel, g.regel) << g.breedte;
+        EXPECT_LT(static_cast<int>(regel.size()), std::max(g.breedte, 1)) << g.breedte;
+    }
+}
+
+// The exit codes as the README's table lists them, one code per row.
+std::vector<std::pair<std::string, std::string>> ReadmeAfsluitcodes() {
+    std::vector<std::pair<std::string, std::string>> rijen;
+    std::ifstream readme(ZEGELAAR_BRON "/README.md");
+    const std::regex rij(R"(^\| (\d+) \| (.*) \|$)");
+    std::string regel;
+    bool inTabel = false;
+    while (std::getline(readme, regel)) {
+        if (regel.rfind("| Afsluitcode |", 0) == 0) {
+            inTabel = true;
+        } else if (inTabel && regel.empty()) {
+            break;
+        }
+        std::smatch m;
+        if (inTabel && std::regex_match(regel, m, rij)) {
+            rijen.emplace_back(m[1], m[2]);
+        }
+    }
+    return rijen;
+}
+
+TEST(ConsoleHulp, AfsluitcodesVolgenDeResultaatcodesEnDeReadme) {
+    test::Werkmap map;
+    const Uitvoer hulp = Draai(map, {"--help"});
+    ASSERT_EQ(hulp.status, 0);
+    const std::string tabel = hulp.uit.substr(hulp.uit.find("Afsluitcodes:\n"));
+    // Each row of the help: the number at the margin, its words joined over the lines.
+    std::vector<std::pair<std::string, std::string>> help;
+    std::istringstream regels(tabel);
+    std::string regel;
+    std::getline(regels, regel);
+    while (std::getline(regels, regel)) {
+        if (regel.size() > 2 && regel[2] != ' ') {
+            help.emplace_back(regel.substr(2, regel.find(' ', 2) - 2), regel.substr(7));
+        } else if (!help.empty()) {
+            help.back().second += " " + regel.substr(7);
+        }
+    }
+    std::vector<std::string> codes;
+    for (const Resultaatbetekenis& r : resultaatbetekenissen) {
+        codes.push_back(std::to_string(console::AfsluitstatusVan(r.code)));
+    }
+    // 0, 1 and 2, then the engines' codes, then the interruption.
+    ASSERT_EQ(help.size(), codes.size() + 4);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        EXPECT_EQ(help[i + 3].first, codes[i]);
+        EXPECT_EQ(help[i + 3].second, resultaatbetekenissen[i].betekenis);
+    }
+    EXPECT_EQ(help.back().first, "130");
+    EXPECT_EQ(ReadmeAfsluitcodes(), help);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The console program's pack threads: -j and --threads in all their spellings give the same
-// packed stream, which unpacks to the source, and a wrong count is wrong usage.
+// The console program's pack threads: -j, --draden and --threads in all their spellings give the
+// same packed stream, which unpacks to the source, and a wrong count is wrong usage.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -39,7 +39,8 @@ TEST(ConsoleDraden, ElkeSchrijfwijzeGeeftDezelfdeStroom) {
     const Bytes bron = test::Ruis(2 * blokGrootte + 5);
     test::Schrijf(map / "boek.xaf", bron);
     const std::vector<std::vector<std::string>> schrijfwijzen = {
-        {"-j", "2"}, {"-j3"}, {"--threads", "4"}, {"--threads=2"}};
+        {"-j", "2"},     {"-j3"},           {"--threads", "4"},
+        {"--threads=2"}, {"--draden", "3"}, {"--draden=2"}};
     Bytes eerste;
     for (const auto& optie : schrijfwijzen) {
         std::vector<std::string> args{"inpakken", "boek.xaf", "uit.xfc", "--ja"};
@@ -65,10 +66,11 @@ TEST(ConsoleDraden, ElkeSchrijfwijzeGeeftDezelfdeStroom) {
 TEST(ConsoleDraden, VerkeerdAantalIsVerkeerdGebruik) {
     test::Werkmap map;
     const std::vector<std::vector<std::string>> verkeerd = {
-        {"inpakken", "a.xaf", "-j"},         {"inpakken", "a.xaf", "-j", "x"},
-        {"inpakken", "a.xaf", "-j", "65"},   {"inpakken", "a.xaf", "-j", "-1"},
-        {"inpakken", "a.xaf", "--threads="}, {"uitpakken", "a.xfc", "-j", "2"},
-        {"info", "a.xfc", "--threads", "2"},
+        {"inpakken", "a.xaf", "-j"},           {"inpakken", "a.xaf", "-j", "x"},
+        {"inpakken", "a.xaf", "-j", "65"},     {"inpakken", "a.xaf", "-j", "-1"},
+        {"inpakken", "a.xaf", "--threads="},   {"uitpakken", "a.xfc", "-j", "2"},
+        {"info", "a.xfc", "--threads", "2"},   {"inpakken", "a.xaf", "--draden", "x"},
+        {"controleer", "a.xfc", "--draden=2"},
     };
     for (const auto& args : verkeerd) {
         const auto [status, fouten] = Draai(map, args);
