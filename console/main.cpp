@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "codetabel.h"
 #include "opdrachten.h"
 #include "terminaldialoog.h"
 
@@ -18,6 +19,7 @@
 using namespace zegelaar::console;
 
 int main(int argc, char** argv) {
+    const Utf8Uitvoer utf8;
     const std::vector<std::string> argumenten(argv + 1, argv + argc);
     const Ontleed ontleed = OntleedArgumenten(argumenten);
     if (!ontleed.opdracht) {

@@ -72,6 +72,10 @@ void Manifest() {
     CHECK(tekst.find("Microsoft.Windows.Common-Controls") != std::string::npos);
     CHECK(tekst.find("version=\"6.0.0.0\"") != std::string::npos);
     CHECK(tekst.find("<dpiAware") != std::string::npos);
+    CHECK(tekst.find("<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/"
+                     "WindowsSettings\">true</longPathAware>") != std::string::npos);
+    // The narrow strings are UTF-8 wherever the system honours the manifest, as wine does.
+    CHECK_EQ(static_cast<UINT>(CP_UTF8), ::GetACP());
 }
 
 }  // namespace

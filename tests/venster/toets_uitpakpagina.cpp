@@ -125,14 +125,16 @@ void Inpakken(Hoofdvensteropstelling& o, const std::string& bron, bool voorVerze
     Klik(o.inpakken, IDC_INPAKKEN);
 }
 
-void HeenEnTerugDoorBeidePaginas(ToetsToepassing& t) {
+// Once for a plain name and once for one with letters outside every ANSI code page, which the
+// program's narrow strings carry as UTF-8.
+void HeenEnTerugDoorBeidePaginas(ToetsToepassing& t, const std::string& stam) {
     Werkmap map;
-    const std::string bron = map.Maak("boek.xaf", 300000);
+    const std::string bron = map.Maak(stam + ".xaf", 300000);
     Hoofdvensteropstelling o(t);
     SluitenDrukker drukker(o.hoofd.m_hWnd);
 
     Inpakken(o, bron, false);
-    const std::string ingepakt = map.Pad("boek.pbl.xfc");
+    const std::string ingepakt = map.Pad(stam + ".pbl.xfc");
     CHECK(Bestaat(ingepakt));
     CHECK(t.NeemBerichten().empty());
     REQUIRE(drukker.gezien.size() == 1);
@@ -144,18 +146,18 @@ void HeenEnTerugDoorBeidePaginas(ToetsToepassing& t) {
     CHECK(!ZoekDialoogMet(IDC_VOORTGANGSBALK, "msctls_progress32"));
 
     KiesBron(o, ingepakt);
-    CHECK_EQ(map.Pad("boek.pbl.xaf"), Tekst(o.uitpakken, IDC_DOEL));
+    CHECK_EQ(map.Pad(stam + ".pbl.xaf"), Tekst(o.uitpakken, IDC_DOEL));
     Klik(o.uitpakken, IDC_UITPAKKEN);
     CHECK(t.NeemBerichten().empty());
     CHECK_EQ(2u, drukker.gezien.size());
-    CHECK(LeesBestand(bron) == LeesBestand(map.Pad("boek.pbl.xaf")));
+    CHECK(LeesBestand(bron) == LeesBestand(map.Pad(stam + ".pbl.xaf")));
 
     // A second press finds the file just written; the engine asks, and No leaves it.
     t.antwoorden = {IDNO};
     Klik(o.uitpakken, IDC_UITPAKKEN);
     REQUIRE(!t.berichten.empty());
     CHECK_EQ(static_cast<UINT>(MB_YESNO | MB_ICONQUESTION), t.berichten[0].soort);
-    CHECK(t.berichten[0].tekst.find(map.Pad("boek.pbl.xaf")) != std::string::npos);
+    CHECK(t.berichten[0].tekst.find(map.Pad(stam + ".pbl.xaf")) != std::string::npos);
     CHECK_EQ(t.m_pszAppName, t.berichten[0].titel);
 }
 
@@ -245,7 +247,10 @@ std::vector<toets::Geval> UitpakpaginaGevallen(ToetsToepassing& t) {
         {"uitpakken: bron kiezen per soort", [&] { BronKiezenPerSoort(t); }},
         {"uitpakken: voorraad, onbekend en verdwenen geweigerd",
          [&] { VoorraadOnbekendEnVerdwenenGeweigerd(t); }},
-        {"uitpakken: heen en terug door beide pagina's", [&] { HeenEnTerugDoorBeidePaginas(t); }},
+        {"uitpakken: heen en terug door beide pagina's",
+         [&] { HeenEnTerugDoorBeidePaginas(t, "boek"); }},
+        {"uitpakken: heen en terug met een naam buiten de ANSI-codetabel",
+         [&] { HeenEnTerugDoorBeidePaginas(t, "Łódź ŞİRKET 2024"); }},
         {"uitpakken: geknipte set heen en terug", [&] { GeknipteSetHeenEnTerug(t); }},
         {"uitpakken: voor verzending ingepakt geweigerd",
          [&] { VoorVerzendingIngepaktWordtGeweigerd(t); }},
