@@ -125,6 +125,14 @@ void Inpakken(Hoofdvensteropstelling& o, const std::string& bron, bool voorVerze
     Klik(o.inpakken, IDC_INPAKKEN);
 }
 
+std::string LangeNaam() {
+    std::string naam;
+    for (int i = 0; i < 20; ++i) {
+        naam += "会计账簿";
+    }
+    return naam;
+}
+
 // Once for a plain name and once for one with letters outside every ANSI code page, which the
 // program's narrow strings carry as UTF-8.
 void HeenEnTerugDoorBeidePaginas(ToetsToepassing& t, const std::string& stam) {
@@ -136,7 +144,7 @@ void HeenEnTerugDoorBeidePaginas(ToetsToepassing& t, const std::string& stam) {
     Inpakken(o, bron, false);
     const std::string ingepakt = map.Pad(stam + ".pbl.xfc");
     CHECK(Bestaat(ingepakt));
-    CHECK(t.NeemBerichten().empty());
+    CHECK_EQ(std::vector<std::string>{}, t.NeemBerichten());
     REQUIRE(drukker.gezien.size() == 1);
     CHECK_EQ(std::string(statusKlaar), drukker.gezien[0].status);
     CHECK_EQ(std::string("100%"), drukker.gezien[0].procent);
@@ -251,6 +259,10 @@ std::vector<toets::Geval> UitpakpaginaGevallen(ToetsToepassing& t) {
          [&] { HeenEnTerugDoorBeidePaginas(t, "boek"); }},
         {"uitpakken: heen en terug met een naam buiten de ANSI-codetabel",
          [&] { HeenEnTerugDoorBeidePaginas(t, "Łódź ŞİRKET 2024"); }},
+        // 80 letters of three bytes each: with the folder more bytes than MAX_PATH, far fewer
+        // letters (and a name that the Linux file system under wine still takes).
+        {"uitpakken: heen en terug met een lange naam in een ander schrift",
+         [&] { HeenEnTerugDoorBeidePaginas(t, LangeNaam()); }},
         {"uitpakken: geknipte set heen en terug", [&] { GeknipteSetHeenEnTerug(t); }},
         {"uitpakken: voor verzending ingepakt geweigerd",
          [&] { VoorVerzendingIngepaktWordtGeweigerd(t); }},
