@@ -136,18 +136,27 @@ void ToetsenWisselenVanPagina(ToetsToepassing& t) {
     }
 }
 
-// Enter on the pack page presses "Inpakken", whichever of the page's controls has the focus
-// unless it is another push button. A source that is gone by then shows that it was pressed.
+// Enter on the pack page presses "Inpakken", whichever of the page's controls or the tabs has
+// the focus, unless it is another push button. A source that is gone by then shows that it was
+// pressed.
 void EnterDruktStandaardknop(ToetsToepassing& t) {
     struct Geval {
         const char* naam;
-        int focus;
+        std::function<HWND(HWND hoofd)> focus;
         std::vector<std::string> berichten;
     };
     const std::vector<std::string> bestaatNiet = {"Het opgegeven bestand bestaat niet!"};
+    auto control = [](int id) {
+        return [id](HWND hoofd) { return ::GetDlgItem(Pagina(hoofd, 0), id); };
+    };
     const Geval gevallen[] = {
-        {"op Inpakken", IDC_INPAKKEN, bestaatNiet},
-        {"op het vinkje", IDC_VOOR_VERZENDING, bestaatNiet},
+        {"op Inpakken", control(IDC_INPAKKEN), bestaatNiet},
+        {"op het vinkje", control(IDC_VOOR_VERZENDING), bestaatNiet},
+        {"op de tabs",
+         [](HWND hoofd) {
+             return reinterpret_cast<HWND>(::SendMessageA(Blad(hoofd), PSM_GETTABCONTROL, 0, 0));
+         },
+         bestaatNiet},
     };
     for (const Geval& g : gevallen) {
         Werkmap map;
@@ -160,7 +169,7 @@ void EnterDruktStandaardknop(ToetsToepassing& t) {
                              {"Enter",
                               [&](HWND hoofd) {
                                   ::DeleteFileA(bron.c_str());
-                                  ::SetFocus(::GetDlgItem(Pagina(hoofd, 0), g.focus));
+                                  ::SetFocus(g.focus(hoofd));
                                   Druk(VK_RETURN);
                               }},
                              {"einde", [&](HWND hoofd) {

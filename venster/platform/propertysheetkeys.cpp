@@ -7,9 +7,9 @@ bool IsDown(int key) {
     return (::GetKeyState(key) & 0x8000) != 0;
 }
 
-// The page that holds `window`: the child of the sheet on its way up.
+// The page that holds `window`: the child of the sheet on its way up; the sheet for itself.
 HWND PageOf(HWND sheet, HWND window) {
-    while (window && ::GetParent(window) != sheet) {
+    while (window && window != sheet && ::GetParent(window) != sheet) {
         window = ::GetParent(window);
     }
     return window;
@@ -39,13 +39,16 @@ bool CPropertySheet::TranslateKey(const MSG& message) {
         return false;
     }
     HWND page = PageOf(m_hWnd, message.hwnd);
-    if (!page || page == message.hwnd) {
-        return false;
-    }
-    const LRESULT code = ::SendMessageA(message.hwnd, WM_GETDLGCODE, 0, 0);
-    if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) {
+    if (page == message.hwnd) {
+        // The tab strip, or the sheet itself: Enter is for the page on show.
+        page = reinterpret_cast<HWND>(::SendMessageA(m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0));
+    } else if (::SendMessageA(message.hwnd, WM_GETDLGCODE, 0, 0) &
+               (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) {
         Press(page, message.hwnd);
         return true;
+    }
+    if (!page) {
+        return false;
     }
     const LRESULT defaultId = ::SendMessageA(page, DM_GETDEFID, 0, 0);
     HWND button =
