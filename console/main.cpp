@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "codetabel.h"
 #include "onderbreking.h"
 #include "opdrachten.h"
 #include "standaarduitvoer.h"
@@ -46,6 +47,7 @@ int Draai(const std::vector<std::string>& argumenten) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Utf8Uitvoer utf8;
     BewaakStandaarduitvoer();
     return SluitStandaarduitvoer(Draai(std::vector<std::string>(argv + 1, argv + argc)));
 }

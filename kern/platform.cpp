@@ -20,9 +20,52 @@ namespace zegelaar {
 namespace {
 
 #ifdef _WIN32
+// The narrow path, in the active code page (UTF-8 where the manifest sets it), as the wide
+// functions take it. Beyond the old limit of 259 characters the path gets the prefix \\?\ and
+// so works on every Windows version, whatever the system's long-path setting.
+std::wstring BreedPad(const std::string& pad) {
+    const int lengte = static_cast<int>(pad.size());
+    const int breed = MultiByteToWideChar(CP_ACP, 0, pad.data(), lengte, nullptr, 0);
+    std::wstring uit(static_cast<std::size_t>(breed), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, pad.data(), lengte, uit.data(), breed);
+    constexpr std::size_t oudeGrens = 259;
+    if (uit.size() <= oudeGrens || uit.rfind(L"\\\\?\\", 0) == 0) {
+        return uit;
+    }
+    // The prefix turns off the system's clean-up of the path, so do it first: full path,
+    // backslashes, no "." or "..".
+    const DWORD nodig = GetFullPathNameW(uit.c_str(), 0, nullptr, nullptr);
+    std::wstring vol(nodig, L'\0');
+    const DWORD gekregen = GetFullPathNameW(uit.c_str(), nodig, vol.data(), nullptr);
+    if (gekregen == 0 || gekregen >= nodig) {
+        return uit;
+    }
+    vol.resize(gekregen);
+    if (vol.rfind(L"\\\\", 0) == 0) {
+        return L"\\\\?\\UNC\\" + vol.substr(2);
+    }
+    return L"\\\\?\\" + vol;
+}
+
 using StatRecord = struct _stat64;
+std::int64_t UnixTijd(const FILETIME& tijd) {
+    const std::int64_t tikken =
+        (static_cast<std::int64_t>(tijd.dwHighDateTime) << 32) | tijd.dwLowDateTime;
+    return (tikken - 116444736000000000LL) / 10000000;
+}
+// Through the attributes rather than _stat64, which knows neither the prefix nor UTF-8.
 int Stat(const std::string& pad, StatRecord& s) {
-    return _stat64(pad.c_str(), &s);
+    WIN32_FILE_ATTRIBUTE_DATA gegevens{};
+    if (!GetFileAttributesExW(BreedPad(pad).c_str(), GetFileExInfoStandard, &gegevens)) {
+        return -1;
+    }
+    s.st_size = static_cast<__int64>((static_cast<std::uint64_t>(gegevens.nFileSizeHigh) << 32) |
+                                     gegevens.nFileSizeLow);
+    s.st_ctime = UnixTijd(gegevens.ftCreationTime);
+    s.st_atime = UnixTijd(gegevens.ftLastAccessTime);
+    s.st_mtime = UnixTijd(gegevens.ftLastWriteTime);
+    s.st_mode = (gegevens.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? _S_IFDIR : _S_IFREG;
+    return 0;
 }
 int FStat(std::FILE* f, StatRecord& s) {
     return _fstat64(_fileno(f), &s);
@@ -52,9 +95,9 @@ void NeemOver(const StatRecord& s, Bestandsstatus& status) {
 
 // Delete sharing lets an interrupted console program remove the file while it is still open.
 Bestand MaakNieuwBestand(const std::string& pad) {
-    HANDLE h =
-        CreateFileA(pad.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = CreateFileW(BreedPad(pad).c_str(), GENERIC_READ | GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         return nullptr;
     }
@@ -76,7 +119,7 @@ bool SchrijfNaarSchijf(std::FILE* bestand) {
 }
 
 bool GeefNaam(const std::string& nieuw, const std::string& doel) {
-    return MoveFileExA(nieuw.c_str(), doel.c_str(),
+    return MoveFileExW(BreedPad(nieuw).c_str(), BreedPad(doel).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
@@ -157,7 +200,7 @@ bool LeesStatus(std::FILE* bestand, Bestandsstatus& status) {
 #ifdef _WIN32
 
 Bestand OpenOmTeLezen(const std::string& pad) {
-    Bestand bestand(std::fopen(pad.c_str(), "rb"));
+    Bestand bestand(_wfopen(BreedPad(pad).c_str(), L"rb"));
     StatRecord s{};
     if (bestand && (FStat(bestand.get(), s) != 0 || IsMap(s))) {
         bestand.reset();
@@ -199,7 +242,11 @@ bool PadBestaat(const std::string& pad) {
 }
 
 bool VerwijderBestand(const std::string& pad) {
+#ifdef _WIN32
+    return DeleteFileW(BreedPad(pad).c_str()) != 0;
+#else
     return std::remove(pad.c_str()) == 0;
+#endif
 }
 
 bool ZoekPositie(std::FILE* bestand, std::uint64_t positie) {
@@ -215,8 +262,9 @@ bool ZoekPositie(std::FILE* bestand, std::uint64_t positie) {
 namespace {
 
 bool Identiteit(const std::string& pad, BY_HANDLE_FILE_INFORMATION& info) {
-    HANDLE h = CreateFileA(pad.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    HANDLE h = CreateFileW(BreedPad(pad).c_str(), 0,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         return false;
     }

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Draws Zegelaar's two icons and writes them as 16-colour .ico files (32x32 and 16x16 each).
+"""Draws Zegelaar's two icons and writes them as .ico files: each with 32x32 and 16x16 images of
+16 colours, and the program icon also with 48x48 and 256x256 images of 32 bits (the largest
+PNG-compressed), for high DPI and Explorer's large views.
 
 Icon 128, the program: on a dark blue ground a wide teal triangle standing on its point narrows
 into a small bright green triangle that points down at the bottom edge.
@@ -12,6 +14,7 @@ import math
 import os
 import struct
 import sys
+import zlib
 
 # The standard 16-colour palette (as RGB); the drawings use its indices.
 PALET = [
@@ -26,7 +29,11 @@ LICHTGROEN, GEEL, BLAUW, WIT = 10, 11, 12, 15
 
 def programma(x, y, n):
     """Pixel (x, y) of the program icon of size n; never transparent."""
-    u, v = (x + 0.5) / n, (y + 0.5) / n
+    return programma_op((x + 0.5) / n, (y + 0.5) / n, n)
+
+
+def programma_op(u, v, n):
+    """Colour of the program icon at (u, v) in the unit square, drawn for size n."""
     boven, punt = 0.16, 0.97          # top edge and point of the large triangle
     halve_breedte = 0.44 * (punt - v) / (punt - boven)
     if boven <= v <= punt and abs(u - 0.5) <= halve_breedte:
@@ -115,22 +122,70 @@ def beeld(teken, n):
     return kop + palet + kleuren + masker
 
 
-def ico(teken):
-    beelden = [beeld(teken, n) for n in (32, 16)]
+# Each pixel of a 32-bit image averages this many samples across and down: smooth edges.
+MONSTERS = 4
+# The larger images are the 32-pixel picture enlarged, its light top edge as thick as there.
+TEKENMAAT = 32
+
+
+def rgba(teken_op, n):
+    """Rows of (r, g, b, a) from the top, each pixel the mean of MONSTERS x MONSTERS samples."""
+    rijen = []
+    for y in range(n):
+        rij = []
+        for x in range(n):
+            som = [0, 0, 0]
+            for j in range(MONSTERS):
+                for i in range(MONSTERS):
+                    u = (x + (i + 0.5) / MONSTERS) / n
+                    v = (y + (j + 0.5) / MONSTERS) / n
+                    for k, c in enumerate(PALET[teken_op(u, v, TEKENMAAT)]):
+                        som[k] += c
+            rij.append(tuple(round(c / MONSTERS ** 2) for c in som) + (255,))
+        rijen.append(rij)
+    return rijen
+
+
+def beeld32(teken_op, n):
+    """A 32-bit icon image: BITMAPINFOHEADER, BGRA rows and the (empty) 1-bit mask."""
+    kop = struct.pack("<IiiHHIIiiII", 40, n, 2 * n, 1, 32, 0, 0, 0, 0, 0, 0)
+    kleuren = b"".join(bytes(b"".join(struct.pack("<BBBB", b, g, r, a) for r, g, b, a in rij))
+                       for rij in reversed(rgba(teken_op, n)))
+    masker = b"\0" * (((n + 31) // 32) * 4 * n)
+    return kop + kleuren + masker
+
+
+def png(teken_op, n):
+    """A PNG image of 8-bit RGBA, as icons of 256 pixels are stored."""
+    def blok(soort, data):
+        return (struct.pack(">I", len(data)) + soort + data +
+                struct.pack(">I", zlib.crc32(soort + data) & 0xFFFFFFFF))
+    ruw = b"".join(b"\0" + bytes(c for pixel in rij for c in pixel) for rij in rgba(teken_op, n))
+    return (b"\x89PNG\r\n\x1a\n" + blok(b"IHDR", struct.pack(">IIBBBBB", n, n, 8, 6, 0, 0, 0)) +
+            blok(b"IDAT", zlib.compress(ruw, 9)) + blok(b"IEND", b""))
+
+
+def ico(teken, teken_op=None):
+    """The .ico file: 32 and 16 pixels of 16 colours; with `teken_op` also 48 and 256 of 32 bits."""
+    beelden = [(n, 16, 4, beeld(teken, n)) for n in (32, 16)]
+    if teken_op:
+        beelden += [(48, 0, 32, beeld32(teken_op, 48)), (256, 0, 32, png(teken_op, 256))]
     uit = struct.pack("<HHH", 0, 1, len(beelden))
     plek = 6 + 16 * len(beelden)
-    for n, data in zip((32, 16), beelden):
-        uit += struct.pack("<BBBBHHII", n, n, 16, 0, 1, 4, len(data), plek)
+    for n, kleuren, bits, data in beelden:
+        maat = n % 256    # 0 stands for 256
+        uit += struct.pack("<BBBBHHII", maat, maat, kleuren, 0, 1, bits, len(data), plek)
         plek += len(data)
-    return uit + b"".join(beelden)
+    return uit + b"".join(data for _, _, _, data in beelden)
 
 
 def main():
     map_ = sys.argv[1] if len(sys.argv) > 1 else os.path.join("venster", "iconen")
     os.makedirs(map_, exist_ok=True)
-    for naam, teken in (("programma.ico", programma), ("bladeren.ico", bladeren)):
+    for naam, inhoud in (("programma.ico", ico(programma, programma_op)),
+                         ("bladeren.ico", ico(bladeren))):
         with open(os.path.join(map_, naam), "wb") as f:
-            f.write(ico(teken))
+            f.write(inhoud)
 
 
 if __name__ == "__main__":

@@ -44,6 +44,14 @@ BOOL CDialoogHoofd::OnInitDialog() {
         ::SetWindowLongPtrA(blad, GWL_EXSTYLE,
                             ::GetWindowLongPtrA(blad, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
         ::SetWindowLongPtrA(blad, GWL_STYLE, ::GetWindowLongPtrA(blad, GWL_STYLE) | WS_TABSTOP);
+        toetsfilter.Install(m_hWnd,
+                            [this](MSG& bericht) { return tabbladen.TranslateKey(bericht); });
+        // The user starts on the first page's first control, so a first Enter never closes.
+        HWND pagina = reinterpret_cast<HWND>(::SendMessageA(blad, PSM_INDEXTOHWND, 0, 0));
+        if (HWND eerste = pagina ? ::GetNextDlgTabItem(pagina, nullptr, FALSE) : nullptr) {
+            SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(eerste), TRUE);
+            return FALSE;
+        }
     }
     return TRUE;
 }

@@ -5,6 +5,7 @@
 #include "dialooginpakken.h"
 #include "dialooguitpakken.h"
 #include "platform/dialog.h"
+#include "platform/messagefilter.h"
 #include "platform/propertysheet.h"
 
 class CDialoogHoofd : public CDialog {
@@ -23,6 +24,7 @@ class CDialoogHoofd : public CDialog {
     CPropertySheet tabbladen;
     CDialoogInpakken paginaInpakken;
     CDialoogUitpakken paginaUitpakken;
+    CMessageFilter toetsfilter;  // the sheet's keys, before the dialog manager sees them
 
     DECLARE_MESSAGE_MAP()
 };

@@ -13,3 +13,4 @@ std::vector<toets::Geval> HoofdvensterGevallen(ToetsToepassing& toepassing);
 std::vector<toets::Geval> BronnenGevallen(ToetsToepassing& toepassing);
 std::vector<toets::Geval> SjablonenGevallen(ToetsToepassing& toepassing);
 std::vector<toets::Geval> LaagGevallen(ToetsToepassing& toepassing);
+std::vector<toets::Geval> ToetsenbordGevallen(ToetsToepassing& toepassing);

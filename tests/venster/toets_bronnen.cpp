@@ -1,6 +1,7 @@
 // The resources as the program file carries them: strings, icons, version and manifest, and
 // the application's name.
 #include <cstring>
+#include <vector>
 
 #include "bronnummers.h"
 #include "gevallen.h"
@@ -72,6 +73,60 @@ void Manifest() {
     CHECK(tekst.find("Microsoft.Windows.Common-Controls") != std::string::npos);
     CHECK(tekst.find("version=\"6.0.0.0\"") != std::string::npos);
     CHECK(tekst.find("<dpiAware") != std::string::npos);
+    CHECK(tekst.find("<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/"
+                     "WindowsSettings\">true</longPathAware>") != std::string::npos);
+    // The narrow strings are UTF-8 wherever the system honours the manifest, as wine does.
+    CHECK_EQ(static_cast<UINT>(CP_UTF8), ::GetACP());
+}
+
+std::string Bron(LPCSTR type, int id) {
+    HRSRC bron = ::FindResourceA(nullptr, MAKEINTRESOURCEA(id), type);
+    if (!bron) {
+        return {};
+    }
+    return std::string(static_cast<const char*>(::LockResource(::LoadResource(nullptr, bron))),
+                       ::SizeofResource(nullptr, bron));
+}
+
+// The program icon: the two 16-colour images and the two 32-bit ones for high DPI, the largest
+// PNG-compressed, read from the group directory and the images it names.
+void Programmapictogram() {
+    const std::string groep = Bron(RT_GROUP_ICON, IDI_PROGRAMMA);
+    REQUIRE(groep.size() >= 6);
+    WORD aantal = 0;
+    std::memcpy(&aantal, groep.data() + 4, sizeof aantal);
+    REQUIRE(groep.size() >= 6u + 14u * aantal);
+    std::vector<std::string> beelden;  // "width x bits per pixel"
+    for (int i = 0; i < aantal; ++i) {
+        const char* ingang = groep.data() + 6 + 14 * i;  // packed GRPICONDIRENTRY
+        const int breedte = static_cast<BYTE>(ingang[0]) == 0 ? 256 : static_cast<BYTE>(ingang[0]);
+        WORD bits = 0;
+        WORD nummer = 0;
+        std::memcpy(&bits, ingang + 6, sizeof bits);
+        std::memcpy(&nummer, ingang + 12, sizeof nummer);
+        beelden.push_back(std::to_string(breedte) + "x" + std::to_string(bits));
+        // The image itself says the same: a PNG of that size, or a bitmap of twice its height.
+        const std::string beeld = Bron(RT_ICON, nummer);
+        REQUIRE(beeld.size() >= 40);
+        if (beeld.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
+            CHECK_EQ(256, breedte);
+            const auto* p = reinterpret_cast<const unsigned char*>(beeld.data());
+            CHECK_EQ(breedte, (p[16] << 24) | (p[17] << 16) | (p[18] << 8) | p[19]);
+            // And the system can read it.
+            auto* data = reinterpret_cast<PBYTE>(const_cast<char*>(beeld.data()));
+            HICON pictogram = ::CreateIconFromResourceEx(data, static_cast<DWORD>(beeld.size()),
+                                                         TRUE, 0x00030000, 0, 0, LR_DEFAULTCOLOR);
+            CHECK(pictogram != nullptr);
+            ::DestroyIcon(pictogram);
+        } else {
+            BITMAPINFOHEADER kop{};
+            std::memcpy(&kop, beeld.data(), sizeof kop);
+            CHECK_EQ(breedte, static_cast<int>(kop.biWidth));
+            CHECK_EQ(2 * breedte, static_cast<int>(kop.biHeight));
+            CHECK_EQ(bits, kop.biBitCount);
+        }
+    }
+    CHECK_EQ((std::vector<std::string>{"32x4", "16x4", "48x32", "256x32"}), beelden);
 }
 
 }  // namespace
@@ -81,5 +136,6 @@ std::vector<toets::Geval> BronnenGevallen(ToetsToepassing& t) {
         {"bronnen: teksten en naam", [&] { TekstenEnNaam(t); }},
         {"bronnen: versie", Versie},
         {"bronnen: manifest", Manifest},
+        {"bronnen: programmapictogram in vier maten", Programmapictogram},
     };
 }

@@ -125,16 +125,26 @@ void Inpakken(Hoofdvensteropstelling& o, const std::string& bron, bool voorVerze
     Klik(o.inpakken, IDC_INPAKKEN);
 }
 
-void HeenEnTerugDoorBeidePaginas(ToetsToepassing& t) {
+std::string LangeNaam() {
+    std::string naam;
+    for (int i = 0; i < 20; ++i) {
+        naam += "会计账簿";
+    }
+    return naam;
+}
+
+// Once for a plain name and once for one with letters outside every ANSI code page, which the
+// program's narrow strings carry as UTF-8.
+void HeenEnTerugDoorBeidePaginas(ToetsToepassing& t, const std::string& stam) {
     Werkmap map;
-    const std::string bron = map.Maak("boek.xaf", 300000);
+    const std::string bron = map.Maak(stam + ".xaf", 300000);
     Hoofdvensteropstelling o(t);
     SluitenDrukker drukker(o.hoofd.m_hWnd);
 
     Inpakken(o, bron, false);
-    const std::string ingepakt = map.Pad("boek.pbl.xfc");
+    const std::string ingepakt = map.Pad(stam + ".pbl.xfc");
     CHECK(Bestaat(ingepakt));
-    CHECK(t.NeemBerichten().empty());
+    CHECK_EQ(std::vector<std::string>{}, t.NeemBerichten());
     REQUIRE(drukker.gezien.size() == 1);
     CHECK_EQ(std::string(statusKlaar), drukker.gezien[0].status);
     CHECK_EQ(std::string("100%"), drukker.gezien[0].procent);
@@ -144,18 +154,18 @@ void HeenEnTerugDoorBeidePaginas(ToetsToepassing& t) {
     CHECK(!ZoekDialoogMet(IDC_VOORTGANGSBALK, "msctls_progress32"));
 
     KiesBron(o, ingepakt);
-    CHECK_EQ(map.Pad("boek.pbl.xaf"), Tekst(o.uitpakken, IDC_DOEL));
+    CHECK_EQ(map.Pad(stam + ".pbl.xaf"), Tekst(o.uitpakken, IDC_DOEL));
     Klik(o.uitpakken, IDC_UITPAKKEN);
     CHECK(t.NeemBerichten().empty());
     CHECK_EQ(2u, drukker.gezien.size());
-    CHECK(LeesBestand(bron) == LeesBestand(map.Pad("boek.pbl.xaf")));
+    CHECK(LeesBestand(bron) == LeesBestand(map.Pad(stam + ".pbl.xaf")));
 
     // A second press finds the file just written; the engine asks, and No leaves it.
     t.antwoorden = {IDNO};
     Klik(o.uitpakken, IDC_UITPAKKEN);
     REQUIRE(!t.berichten.empty());
     CHECK_EQ(static_cast<UINT>(MB_YESNO | MB_ICONQUESTION), t.berichten[0].soort);
-    CHECK(t.berichten[0].tekst.find(map.Pad("boek.pbl.xaf")) != std::string::npos);
+    CHECK(t.berichten[0].tekst.find(map.Pad(stam + ".pbl.xaf")) != std::string::npos);
     CHECK_EQ(t.m_pszAppName, t.berichten[0].titel);
 }
 
@@ -278,7 +288,14 @@ std::vector<toets::Geval> UitpakpaginaGevallen(ToetsToepassing& t) {
         {"uitpakken: bron kiezen per soort", [&] { BronKiezenPerSoort(t); }},
         {"uitpakken: voorraad, onbekend en verdwenen geweigerd",
          [&] { VoorraadOnbekendEnVerdwenenGeweigerd(t); }},
-        {"uitpakken: heen en terug door beide pagina's", [&] { HeenEnTerugDoorBeidePaginas(t); }},
+        {"uitpakken: heen en terug door beide pagina's",
+         [&] { HeenEnTerugDoorBeidePaginas(t, "boek"); }},
+        {"uitpakken: heen en terug met een naam buiten de ANSI-codetabel",
+         [&] { HeenEnTerugDoorBeidePaginas(t, "Łódź ŞİRKET 2024"); }},
+        // 80 letters of three bytes each: with the folder more bytes than MAX_PATH, far fewer
+        // letters (and a name that the Linux file system under wine still takes).
+        {"uitpakken: heen en terug met een lange naam in een ander schrift",
+         [&] { HeenEnTerugDoorBeidePaginas(t, LangeNaam()); }},
         {"uitpakken: geknipte set heen en terug", [&] { GeknipteSetHeenEnTerug(t); }},
         {"uitpakken: beschadigd over een bestaand doel laat het oude staan",
          [&] { BeschadigdOverBestaandDoel(t); }},

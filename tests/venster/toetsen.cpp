@@ -7,8 +7,9 @@
 int main(int argc, char** argv) {
     ToetsToepassing toepassing;
     std::vector<toets::Geval> gevallen;
-    for (auto groep : {VoortgangGevallen, InpakpaginaGevallen, UitpakpaginaGevallen,
-                       HoofdvensterGevallen, BronnenGevallen, SjablonenGevallen, LaagGevallen}) {
+    for (auto groep :
+         {VoortgangGevallen, InpakpaginaGevallen, UitpakpaginaGevallen, HoofdvensterGevallen,
+          BronnenGevallen, SjablonenGevallen, LaagGevallen, ToetsenbordGevallen}) {
         auto deel = groep(toepassing);
         gevallen.insert(gevallen.end(), deel.begin(), deel.end());
     }

@@ -6,13 +6,21 @@
 #include "app.h"
 #include "wnd.h"
 
+namespace {
+
+// Room for any path of MAX_PATH characters in UTF-8, the narrow strings' code page where the
+// manifest sets it, which needs up to three bytes for a character.
+constexpr std::size_t longestPathBytes = 3 * MAX_PATH + 1;
+
+}  // namespace
+
 CFileDialog::CFileDialog(BOOL openFileDialog, const std::string& defaultExtension,
                          const std::string& fileName, DWORD flags, const std::string& filter,
                          CWnd* parent)
     : m_open(openFileDialog != FALSE),
       m_defaultExtension(defaultExtension),
       m_filter(filter),
-      m_file(std::max<std::size_t>(MAX_PATH, fileName.size() + 1), '\0') {
+      m_file(std::max<std::size_t>(longestPathBytes, fileName.size() + 1), '\0') {
     std::replace(m_filter.begin(), m_filter.end(), '|', '\0');
     std::copy(fileName.begin(), fileName.end(), m_file.begin());
     // The extension is given without its dot, as the dialog expects it.

@@ -36,6 +36,12 @@ class CPropertySheet : public CWnd {
     // The window of the tab strip.
     HWND GetTabControl() const;
 
+    // The keys of a sheet inside another dialog, which that dialog's manager does not know;
+    // for its message filter. Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the page;
+    // Enter in a page presses the focused push button, or else the page's default button when
+    // it is enabled. True when the key was the sheet's.
+    bool TranslateKey(const MSG& message);
+
   private:
     static int CALLBACK SheetCallback(HWND window, UINT message, LPARAM lParam);
     void DropButtonStrip();

@@ -1,0 +1,20 @@
+// The console window's output code page while the program runs: UTF-8, as its narrow strings
+// are on Windows, so names outside the old code pages print right.
+#pragma once
+
+namespace zegelaar::console {
+
+// Switches the console's output code page to UTF-8 and back to the one it had when it goes out
+// of scope. Does nothing where there is no console window (Linux, redirected output).
+class Utf8Uitvoer {
+  public:
+    Utf8Uitvoer();
+    ~Utf8Uitvoer();
+    Utf8Uitvoer(const Utf8Uitvoer&) = delete;
+    Utf8Uitvoer& operator=(const Utf8Uitvoer&) = delete;
+
+  private:
+    unsigned int vorige_ = 0;  // 0: nothing to restore
+};
+
+}  // namespace zegelaar::console
