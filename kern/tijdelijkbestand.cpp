@@ -10,6 +10,27 @@ namespace {
 // Tries before giving up on a folder where every name seems taken.
 constexpr unsigned maximumPogingen = 100;
 
+// Bytes of the final name kept in the temporary one: file systems allow 255 per name, and the
+// temporary name adds a dot in front and its mark behind.
+constexpr std::size_t maximumNaamdeel = 100;
+
+// The longest beginning of `naam` of at most `maximum` bytes that ends between two characters:
+// never inside a double-byte character of the ANSI code page, nor inside a UTF-8 sequence.
+std::size_t HeleTekens(const std::string& naam, std::size_t maximum) {
+    std::size_t grens = 0;
+    for (std::size_t i = 0; i <= naam.size() && i <= maximum; ++i) {
+        const bool vervolg =
+            i < naam.size() && (static_cast<unsigned char>(naam[i]) & 0xC0) == 0x80;
+        if (!vervolg) {
+            grens = i;
+        }
+        if (i < naam.size() && IsDubbelbyteVoorloper(naam[i])) {
+            ++i;
+        }
+    }
+    return grens;
+}
+
 std::size_t NaamBegin(const std::string& pad) {
 #ifdef _WIN32
     const std::size_t scheiding = pad.find_last_of("\\/:");
@@ -30,8 +51,9 @@ TijdelijkBestand::~TijdelijkBestand() {
 
 std::string TijdelijkBestand::Naam(const std::string& doel, unsigned long proces, unsigned poging) {
     const std::size_t begin = NaamBegin(doel);
-    return doel.substr(0, begin) + "." + doel.substr(begin) + "." + std::to_string(proces) + "-" +
-           std::to_string(poging) + ".zegelaar-tijdelijk";
+    const std::string naam = doel.substr(begin);
+    return doel.substr(0, begin) + "." + naam.substr(0, HeleTekens(naam, maximumNaamdeel)) + "." +
+           std::to_string(proces) + "-" + std::to_string(poging) + ".zegelaar-tijdelijk";
 }
 
 bool TijdelijkBestand::Maak() {

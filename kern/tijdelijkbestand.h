@@ -39,8 +39,9 @@ class TijdelijkBestand {
     // there. On failure the file is removed and the final name keeps what it held.
     Plaatsing Plaats();
 
-    // The temporary name: "." + final file name + "." + process and try number +
-    // ".zegelaar-tijdelijk", so that no kind's extension and no piece's name can match it.
+    // The temporary name: "." + final file name (its first 100 bytes, cut between characters)
+    // + "." + process and try number + ".zegelaar-tijdelijk", so that no kind's extension and no
+    // piece's name can match it, and a final name of the longest length still leaves room.
     static std::string Naam(const std::string& doel, unsigned long proces, unsigned poging);
 
   private:

@@ -26,6 +26,30 @@ TEST(TijdelijkBestand, NaamStaatVerborgenNaastHetDoel) {
     EXPECT_NE(TijdelijkBestand::Naam("boek.xaf", 42, 0), TijdelijkBestand::Naam("boek.xaf", 43, 0));
 }
 
+// A final name near the file system's 255 bytes still gets a temporary name that fits,
+// cut between characters: 80 Chinese letters are 240 bytes of UTF-8.
+TEST(TijdelijkBestand, LangeNaamWordtTussenTekensIngekort) {
+    std::string chinees;
+    for (int i = 0; i < 80; ++i) {
+        chinees += "\xE6\xB1\x89";  // U+6C49
+    }
+    const struct {
+        std::string naam;
+        std::size_t behouden;  // bytes of the name kept
+    } gevallen[] = {
+        {chinees + ".pbl.xfc", 99},
+        {std::string(250, 'a') + ".xaf", 100},
+        {std::string(98, 'a') + "\xC3\xA9" + "b.xaf", 100},
+        {std::string(99, 'a') + "\xC3\xA9" + "b.xaf", 99},
+    };
+    for (const auto& g : gevallen) {
+        const std::string naam = TijdelijkBestand::Naam("/m/" + g.naam, 4242, 7);
+        EXPECT_EQ(naam, "/m/." + g.naam.substr(0, g.behouden) + ".4242-7.zegelaar-tijdelijk")
+            << g.naam;
+        EXPECT_LE(naam.size() - 3, 255u) << g.naam;
+    }
+}
+
 TEST(TijdelijkBestand, GeenSoortHerkentDeNaam) {
     for (const Auditfilesoort* soort : Auditfilesoorten) {
         for (const std::string_view extensie :
