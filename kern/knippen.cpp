@@ -6,6 +6,7 @@
 
 #include "bestandsnaam.h"
 #include "blok.h"
+#include "falen.h"
 #include "inpakken.h"
 #include "platform.h"
 #include "tekst.h"
@@ -30,21 +31,11 @@ int SchrijfStuk(Gebruikersdialoog& dialoog, const std::string& stuk, const unsig
                 std::size_t aantal) {
     TijdelijkBestand stukBestand(dialoog, stuk);
     if (!stukBestand.Maak()) {
-        dialoog.ToonMelding(VulIn(meldingStukNietGemaakt, stuk));
-        return inpakStukNietGemaakt;
+        return Faal(dialoog, VulIn(meldingStukNietGemaakt, stuk), inpakStukNietGemaakt);
     }
     const bool geschreven = SchrijfAlles(stukBestand.get(), data, aantal);
-    switch (geschreven ? stukBestand.Plaats() : Plaatsing::schrijfFout) {
-        case Plaatsing::gelukt:
-            return inpakGelukt;
-        case Plaatsing::schrijfFout:
-            dialoog.ToonMelding(meldingSchrijfFout);
-            return inpakSchrijfFout;
-        case Plaatsing::naamFout:
-            break;
-    }
-    dialoog.ToonMelding(VulIn(meldingNietGeplaatst, stuk));
-    return inpakNietGeplaatst;
+    return MeldPlaatsing(dialoog, geschreven ? stukBestand.Plaats() : Plaatsing::schrijfFout, stuk,
+                         inpakSchrijfFout, inpakNietGeplaatst);
 }
 
 }  // namespace
