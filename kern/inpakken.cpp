@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 #include "blok.h"
+#include "falen.h"
 #include "inpakkop.h"
 #include "inpakstappen.h"
 #include "knippen.h"
@@ -41,24 +43,178 @@ InpakKop VoorlopigeKop(std::string_view kenmerk, bool voorVerzending, const Best
     return kop;
 }
 
-// Reads the next source block into the input window; a short read ends the source.
-void LeesBlok(std::FILE* bron, unsigned char* buffer, z_stream& s, std::uint64_t& gelezen,
-              bool& eindeBron) {
-    const std::size_t n = std::fread(buffer, 1, blokGrootte, bron);
-    s.next_in = buffer;
-    s.avail_in = static_cast<uInt>(n);
-    gelezen += n;
-    eindeBron = n < blokGrootte;
+// The encoded provisional header and the filler bytes at the start of the output buffer.
+// Returns their length.
+std::size_t ZetKopEnVulbytes(unsigned char* uitvoer, const InpakKop& kop, Toeval& toeval) {
+    const Kopbytes voorlopig = CodeerKop(kop);
+    std::memcpy(uitvoer, voorlopig.data(), voorlopig.size());
+    std::size_t kopEnVul = voorlopig.size();
+    for (std::int32_t i = 0; i < kop.aantalVulbytes; ++i) {
+        uitvoer[kopEnVul++] = static_cast<unsigned char>(toeval.Volgende() % 255);
+    }
+    return kopEnVul;
 }
 
-// Writes the full output buffer and puts the output window back over it.
-bool LegeUitvoer(std::FILE* doel, unsigned char* buffer, z_stream& s) {
-    if (!SchrijfAlles(doel, buffer, blokGrootte)) {
-        return false;
+// The one-thread compressor: a zlib stream whose input window moves over the input buffer and
+// whose output window moves over the output buffer, behind the header and filler bytes.
+class Blokpers {
+  public:
+    explicit Blokpers(const Inpakbegin& begin) : begin_(begin) {
+        s_.next_in = begin.invoer.get();
+        s_.avail_in = 0;
+        s_.next_out = begin.uitvoer.get() + begin.kopEnVul;
+        s_.avail_out = static_cast<uInt>(blokGrootte - begin.kopEnVul);
     }
-    s.next_out = buffer;
-    s.avail_out = static_cast<uInt>(blokGrootte);
-    return true;
+
+    // Reads the first block and sets up the compressor; false when zlib can't be set up.
+    bool Start(int niveau) {
+        LeesBlok();
+        stroom_.actief = deflateInit2(&s_, niveau, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        return stroom_.actief;
+    }
+
+    // The compression passes, each under a wait cursor and followed by its progress, until the
+    // source is consumed. Returns 0 or the failure's result, its message shown.
+    int Comprimeer(Gebruikersdialoog& dialoog, OpenVoortgang& voortgang);
+
+    // Finishes the stream and writes its last block, without progress or wait cursor. Returns
+    // 0 or the failure's result, its message shown.
+    int Beeindig(Gebruikersdialoog& dialoog);
+
+    std::uint32_t Adler() const { return static_cast<std::uint32_t>(s_.adler); }
+    std::uint64_t Gelezen() const { return gelezen_; }
+    std::uint64_t TotaalUit() const { return s_.total_out; }
+
+  private:
+    // Reads the next source block into the input window; a short read ends the source.
+    void LeesBlok() {
+        const std::size_t n = std::fread(begin_.invoer.get(), 1, blokGrootte, begin_.bron.get());
+        s_.next_in = begin_.invoer.get();
+        s_.avail_in = static_cast<uInt>(n);
+        gelezen_ += n;
+        eindeBron_ = n < blokGrootte;
+    }
+
+    // Writes the full output buffer and puts the output window back over it.
+    bool LegeUitvoer() {
+        if (!SchrijfAlles(begin_.doel.get(), begin_.uitvoer.get(), blokGrootte)) {
+            return false;
+        }
+        s_.next_out = begin_.uitvoer.get();
+        s_.avail_out = static_cast<uInt>(blokGrootte);
+        return true;
+    }
+
+    const Inpakbegin& begin_;
+    Deflatestroom stroom_;
+    z_stream& s_ = stroom_.s;
+    std::uint64_t gelezen_ = 0;
+    bool eindeBron_ = false;
+};
+
+int Blokpers::Comprimeer(Gebruikersdialoog& dialoog, OpenVoortgang& voortgang) {
+    int r;
+    do {
+        Wachtcursor wacht(dialoog);
+        r = deflate(&s_, Z_NO_FLUSH);
+        voortgang.ZetPositie(Voortgangspositie(gelezen_ - s_.avail_in, begin_.bronVoor.grootte));
+        if (s_.avail_in == 0 && !eindeBron_) {
+            LeesBlok();
+        }
+        if (s_.avail_out == 0 && !LegeUitvoer()) {
+            return Faal(dialoog, meldingSchrijfFout, inpakSchrijfFout);
+        }
+    } while (r == Z_OK && s_.avail_in != 0);
+    // Z_BUF_ERROR only says that no input was left to consume; anything else is a fault.
+    if (r != Z_OK && r != Z_BUF_ERROR) {
+        return Faal(dialoog, meldingCompressieFout, inpakCompressieFout);
+    }
+    return inpakGelukt;
+}
+
+int Blokpers::Beeindig(Gebruikersdialoog& dialoog) {
+    int r;
+    do {
+        r = deflate(&s_, Z_FINISH);
+        if (s_.avail_out == 0 && !LegeUitvoer()) {
+            return Faal(dialoog, meldingSchrijfFout, inpakSchrijfFout);
+        }
+    } while (r == Z_OK);
+    if (r != Z_STREAM_END) {
+        return Faal(dialoog, meldingCompressieFout, inpakCompressieFout);
+    }
+    if (!SchrijfAlles(begin_.doel.get(), begin_.uitvoer.get(), blokGrootte - s_.avail_out) ||
+        std::fflush(begin_.doel.get()) != 0) {
+        return Faal(dialoog, meldingSchrijfFout, inpakSchrijfFout);
+    }
+    return inpakGelukt;
+}
+
+// From the first read to the packed file in place, on the calling thread; the counterpart of
+// InpakkenParallel, with the same results.
+int InpakkenEenDraad(Gebruikersdialoog& dialoog, const Inpakbegin& begin, int niveau) {
+    Blokpers pers(begin);
+    if (!pers.Start(niveau)) {
+        return Faal(dialoog, meldingInitFout, inpakInitFout);
+    }
+    OpenVoortgang& voortgang = begin.voortgang.emplace(dialoog.Voortgang(), titelInpakken);
+    if (const int r = pers.Comprimeer(dialoog, voortgang); r != inpakGelukt) {
+        return r;
+    }
+    if (const int r = pers.Beeindig(dialoog); r != inpakGelukt) {
+        return r;
+    }
+    return RondInpakkenAf(dialoog, begin, pers.Adler(), pers.Gelezen(), pers.TotaalUit());
+}
+
+// Makes the target beside its final name, unless it is the source itself. Returns 0 or the
+// failure's result, its message shown.
+int MaakDoel(Gebruikersdialoog& dialoog, const std::string& bron, TijdelijkBestand& doelBestand) {
+    if (DoelIsBron(bron, doelBestand.Doel(), {})) {
+        return Faal(dialoog, VulIn(meldingDoelIsBron, doelBestand.Doel()), inpakDoelNietOpen);
+    }
+    if (!doelBestand.Maak()) {
+        return Faal(dialoog, meldingDoelNietOpen, inpakDoelNietOpen);
+    }
+    return inpakGelukt;
+}
+
+// One pack's work, from the provisional header until the packed file is in place. The source,
+// the header and both buffers end with it; the progress window that the compression opens in
+// `voortgang` does not.
+int PakIn(Gebruikersdialoog& dialoog, const std::string& bron, bool voorVerzending,
+          std::string_view kenmerk, unsigned draden, TijdelijkBestand& doelBestand,
+          std::optional<OpenVoortgang>& voortgang) {
+    // The provisional header, from the source's status by its name.
+    Toeval toeval(static_cast<std::uint32_t>(std::time(nullptr)));
+    Bestandsstatus status;
+    const bool statusBekend = LeesStatus(bron, status);
+    InpakKop kop = VoorlopigeKop(kenmerk, voorVerzending, status, toeval);
+
+    // The source, open, with its state before the first read; then the target.
+    Bestand bronBestand = OpenOmTeLezen(bron);
+    Bestandsidentiteit bronVoor;
+    if (!bronBestand || !LeesIdentiteit(bronBestand.get(), bronVoor) ||
+        (!statusBekend && !LeesStatus(bronBestand.get(), status))) {
+        return Faal(dialoog, meldingBronNietOpen, inpakBronNietOpen);
+    }
+    if (const int r = MaakDoel(dialoog, bron, doelBestand); r != inpakGelukt) {
+        return r;
+    }
+
+    // The two buffers, the output one starting with the header and the filler bytes.
+    Blokbuffer invoer = MaakBlokbuffer();
+    Blokbuffer uitvoer = MaakBlokbuffer();
+    if (!invoer || !uitvoer) {
+        return Faal(dialoog, meldingGeenBuffers, inpakGeenBuffers);
+    }
+    const std::size_t kopEnVul = ZetKopEnVulbytes(uitvoer.get(), kop, toeval);
+
+    const Inpakbegin begin{bron,    bronBestand, bronVoor, doelBestand, invoer,
+                           uitvoer, kopEnVul,    kop,      voortgang};
+    const int niveau = voorVerzending ? 9 : 8;
+    return draden > 1 ? InpakkenParallel(dialoog, begin, niveau, draden)
+                      : InpakkenEenDraad(dialoog, begin, niveau);
 }
 
 }  // namespace
@@ -66,113 +222,17 @@ bool LegeUitvoer(std::FILE* doel, unsigned char* buffer, z_stream& s) {
 int InpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const std::string& doel,
                     bool voorVerzending, std::string_view kenmerk, std::string_view stukPatroon,
                     unsigned draden, std::uint32_t* stukken) {
-    Toeval toeval(static_cast<std::uint32_t>(std::time(nullptr)));
-    Bestandsstatus status;
-    const bool statusBekend = LeesStatus(bron, status);
-    InpakKop kop = VoorlopigeKop(kenmerk, voorVerzending, status, toeval);
-
-    Bestand bronBestand = OpenOmTeLezen(bron);
-    Bestandsidentiteit bronVoor;
-    if (!bronBestand || !LeesIdentiteit(bronBestand.get(), bronVoor) ||
-        (!statusBekend && !LeesStatus(bronBestand.get(), status))) {
-        dialoog.ToonMelding(meldingBronNietOpen);
-        return inpakBronNietOpen;
-    }
-    if (DoelIsBron(bron, doel, {})) {
-        dialoog.ToonMelding(VulIn(meldingDoelIsBron, doel));
-        return inpakDoelNietOpen;
-    }
+    // The target and the progress window outlive the work: the source, the buffers and the
+    // compressor are gone before the wait for "Sluiten", and after a failure the window
+    // closes before the unfinished target is removed.
     TijdelijkBestand doelBestand(dialoog, doel);
-    if (!doelBestand.Maak()) {
-        dialoog.ToonMelding(meldingDoelNietOpen);
-        return inpakDoelNietOpen;
-    }
-    Blokbuffer invoer = MaakBlokbuffer();
-    Blokbuffer uitvoer = MaakBlokbuffer();
-    if (!invoer || !uitvoer) {
-        dialoog.ToonMelding(meldingGeenBuffers);
-        return inpakGeenBuffers;
-    }
-
-    const Kopbytes voorlopig = CodeerKop(kop);
-    std::memcpy(uitvoer.get(), voorlopig.data(), voorlopig.size());
-    std::size_t kopEnVul = voorlopig.size();
-    for (std::int32_t i = 0; i < kop.aantalVulbytes; ++i) {
-        uitvoer[kopEnVul++] = static_cast<unsigned char>(toeval.Volgende() % 255);
-    }
-    const int niveau = voorVerzending ? 9 : 8;
-    const Inpakbegin begin{bron,   bronBestand, bronVoor, doelBestand,
-                           invoer, uitvoer,     kopEnVul, kop};
-    if (draden > 1) {
-        const int r = InpakkenParallel(dialoog, begin, niveau, draden);
-        return r == inpakGelukt ? KnippenInStukken(dialoog, doel, stukPatroon, stukken) : r;
-    }
-
-    Deflatestroom stroom;
-    z_stream& s = stroom.s;
-    s.next_in = invoer.get();
-    s.avail_in = 0;
-    s.next_out = uitvoer.get() + kopEnVul;
-    s.avail_out = static_cast<uInt>(blokGrootte - kopEnVul);
-
-    std::uint64_t gelezen = 0;
-    bool eindeBron = false;
-    LeesBlok(bronBestand.get(), invoer.get(), s, gelezen, eindeBron);
-
-    if (deflateInit2(&s, niveau, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-        dialoog.ToonMelding(meldingInitFout);
-        return inpakInitFout;
-    }
-    stroom.actief = true;
-
-    OpenVoortgang voortgang(dialoog.Voortgang(), titelInpakken);
-    int r;
-    do {
-        Wachtcursor wacht(dialoog);
-        r = deflate(&s, Z_NO_FLUSH);
-        voortgang.ZetPositie(Voortgangspositie(gelezen - s.avail_in, bronVoor.grootte));
-        if (s.avail_in == 0 && !eindeBron) {
-            LeesBlok(bronBestand.get(), invoer.get(), s, gelezen, eindeBron);
-        }
-        if (s.avail_out == 0 && !LegeUitvoer(doelBestand.get(), uitvoer.get(), s)) {
-            dialoog.ToonMelding(meldingSchrijfFout);
-            return inpakSchrijfFout;
-        }
-    } while (r == Z_OK && s.avail_in != 0);
-    // Z_BUF_ERROR only says that no input was left to consume; anything else is a fault.
-    if (r != Z_OK && r != Z_BUF_ERROR) {
-        dialoog.ToonMelding(meldingCompressieFout);
-        return inpakCompressieFout;
-    }
-
-    do {
-        r = deflate(&s, Z_FINISH);
-        if (s.avail_out == 0 && !LegeUitvoer(doelBestand.get(), uitvoer.get(), s)) {
-            dialoog.ToonMelding(meldingSchrijfFout);
-            return inpakSchrijfFout;
-        }
-    } while (r == Z_OK);
-    if (r != Z_STREAM_END) {
-        dialoog.ToonMelding(meldingCompressieFout);
-        return inpakCompressieFout;
-    }
-    if (!SchrijfAlles(doelBestand.get(), uitvoer.get(), blokGrootte - s.avail_out) ||
-        std::fflush(doelBestand.get()) != 0) {
-        dialoog.ToonMelding(meldingSchrijfFout);
-        return inpakSchrijfFout;
-    }
-    if (const int r = RondInpakkenAf(dialoog, begin, static_cast<std::uint32_t>(s.adler), gelezen,
-                                     s.total_out);
-        r != 0) {
+    std::optional<OpenVoortgang> voortgang;
+    if (const int r = PakIn(dialoog, bron, voorVerzending, kenmerk, draden, doelBestand, voortgang);
+        r != inpakGelukt) {
         return r;
     }
-    stroom.Einde();
-    bronBestand.reset();
-    invoer.reset();
-    uitvoer.reset();
-
-    voortgang.ZetPositie(100);
-    voortgang.WachtOpSluiten();
+    voortgang->ZetPositie(100);
+    voortgang->WachtOpSluiten();
     return KnippenInStukken(dialoog, doel, stukPatroon, stukken);
 }
 

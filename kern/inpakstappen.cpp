@@ -1,7 +1,8 @@
 // The pack's last steps, the same for one thread and for several.
 #include "inpakstappen.h"
 
-#include "inpakken.h"
+#include "falen.h"
+#include "resultaatcodes.h"
 
 namespace zegelaar {
 
@@ -31,28 +32,16 @@ bool SchrijfDefinitieveKop(std::FILE* doel, InpakKop& kop, std::uint32_t adler,
 int RondInpakkenAf(Gebruikersdialoog& dialoog, const Inpakbegin& begin, std::uint32_t adler,
                    std::uint64_t totaalIn, std::uint64_t totaalUit) {
     if (std::ferror(begin.bron.get())) {
-        dialoog.ToonMelding(meldingBronNietOpen);
-        return inpakBronNietOpen;
+        return Faal(dialoog, meldingBronNietOpen, inpakBronNietOpen);
     }
     if (!BronOnveranderd(begin, totaalIn)) {
-        dialoog.ToonMelding(meldingBronVeranderd);
-        return inpakBronVeranderd;
+        return Faal(dialoog, meldingBronVeranderd, inpakBronVeranderd);
     }
     if (!SchrijfDefinitieveKop(begin.doel.get(), begin.kop, adler, totaalIn, totaalUit)) {
-        dialoog.ToonMelding(meldingSchrijfFout);
-        return inpakKopSchrijfFout;
+        return Faal(dialoog, meldingSchrijfFout, inpakKopSchrijfFout);
     }
-    switch (begin.doel.Plaats()) {
-        case Plaatsing::gelukt:
-            return inpakGelukt;
-        case Plaatsing::schrijfFout:
-            dialoog.ToonMelding(meldingSchrijfFout);
-            return inpakKopSchrijfFout;
-        case Plaatsing::naamFout:
-            break;
-    }
-    dialoog.ToonMelding(VulIn(meldingNietGeplaatst, begin.doel.Doel()));
-    return inpakNietGeplaatst;
+    return MeldPlaatsing(dialoog, begin.doel.Plaats(), begin.doel.Doel(), inpakKopSchrijfFout,
+                         inpakNietGeplaatst);
 }
 
 }  // namespace zegelaar

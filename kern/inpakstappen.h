@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "blok.h"
@@ -23,8 +24,9 @@ inline constexpr const char* meldingBronVeranderd =
     "Het bronbestand is veranderd terwijl het werd ingepakt.\nPak het opnieuw in.";
 inline constexpr const char* titelInpakken = "Inpakken Auditfile";
 
-// What the pack engine has prepared before the compression starts; all of it is released
-// before the wait for "Sluiten".
+// What the pack engine has prepared before the compression starts. The source and the buffers
+// belong to the work, which ends before the wait for "Sluiten"; the target and the progress
+// window outlive it.
 struct Inpakbegin {
     const std::string& bronPad;
     Bestand& bron;                       // open, nothing read yet
@@ -34,6 +36,8 @@ struct Inpakbegin {
     Blokbuffer& uitvoer;   // starts with the header and filler bytes
     std::size_t kopEnVul;  // bytes already in `uitvoer`
     InpakKop& kop;         // the provisional header, completed at the end
+    // Empty until the compression starts; then open until the caller has waited for "Sluiten".
+    std::optional<OpenVoortgang>& voortgang;
 };
 
 // After the stream has been written whole: checks that `totaalIn` bytes were all of a source

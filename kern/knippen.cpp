@@ -6,8 +6,9 @@
 
 #include "bestandsnaam.h"
 #include "blok.h"
-#include "inpakken.h"
+#include "falen.h"
 #include "platform.h"
+#include "resultaatcodes.h"
 #include "tekst.h"
 #include "tijdelijkbestand.h"
 
@@ -30,59 +31,50 @@ int SchrijfStuk(Gebruikersdialoog& dialoog, const std::string& stuk, const unsig
                 std::size_t aantal) {
     TijdelijkBestand stukBestand(dialoog, stuk);
     if (!stukBestand.Maak()) {
-        dialoog.ToonMelding(VulIn(meldingStukNietGemaakt, stuk));
-        return inpakStukNietGemaakt;
+        return Faal(dialoog, VulIn(meldingStukNietGemaakt, stuk), inpakStukNietGemaakt);
     }
     const bool geschreven = SchrijfAlles(stukBestand.get(), data, aantal);
-    switch (geschreven ? stukBestand.Plaats() : Plaatsing::schrijfFout) {
-        case Plaatsing::gelukt:
-            return inpakGelukt;
-        case Plaatsing::schrijfFout:
-            dialoog.ToonMelding(meldingSchrijfFout);
-            return inpakSchrijfFout;
-        case Plaatsing::naamFout:
-            break;
-    }
-    dialoog.ToonMelding(VulIn(meldingNietGeplaatst, stuk));
-    return inpakNietGeplaatst;
+    return MeldPlaatsing(dialoog, geschreven ? stukBestand.Plaats() : Plaatsing::schrijfFout, stuk,
+                         inpakSchrijfFout, inpakNietGeplaatst);
 }
 
-}  // namespace
-
-int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,
-                     std::string_view stukPatroon, std::uint32_t* gesneden) {
+// The packed file, open, when it is larger than one piece and so may be cut; null otherwise.
+Bestand OpenTeKnippen(const std::string& pad, std::uint64_t& grootte) {
     if (!BestandBestaat(pad)) {
-        return inpakGelukt;
+        return nullptr;
     }
     Bestand ingepakt = OpenOmTeLezen(pad);
     Bestandsstatus status;
     if (!ingepakt || !LeesStatus(ingepakt.get(), status) || status.grootte <= blokGrootte) {
-        return inpakGelukt;
+        return nullptr;
     }
-    if (!dialoog.VraagJaNee(vraagKnippen)) {
-        return inpakGelukt;
-    }
+    grootte = status.grootte;
+    return ingepakt;
+}
+
+// Copies the packed file piece by piece under one wait cursor, in the progress window that it
+// opens in `voortgang`, counting the whole pieces in `gesneden` when given. Returns 0 or the
+// failure's result, its message shown.
+int Knip(Gebruikersdialoog& dialoog, std::FILE* ingepakt, std::uint64_t grootte,
+         const std::string& pad, std::string_view stukPatroon,
+         std::optional<OpenVoortgang>& voortgang, std::uint32_t* gesneden) {
     Blokbuffer buffer = MaakBlokbuffer();
     if (!buffer) {
-        dialoog.ToonMelding(meldingGeenKopieerbuffer);
-        return inpakGeenKopieerbuffer;
+        return Faal(dialoog, meldingGeenKopieerbuffer, inpakGeenKopieerbuffer);
     }
-
-    OpenVoortgang voortgang(dialoog.Voortgang(), titelKnippen);
-    std::optional<Wachtcursor> wacht(std::in_place, dialoog);
+    voortgang.emplace(dialoog.Voortgang(), titelKnippen);
+    Wachtcursor wacht(dialoog);
     std::uint64_t gekopieerd = 0;
-    for (std::uint32_t n = 0; gekopieerd < status.grootte; ++n) {
+    for (std::uint32_t n = 0; gekopieerd < grootte; ++n) {
         const std::string stuk = DiskettestukNaam(pad, stukPatroon, n);
         // A piece named like the packed file itself would be deleted before it is read.
         if (ZelfdeBestand(stuk, pad)) {
-            dialoog.ToonMelding(VulIn(meldingStukNietGemaakt, stuk));
-            return inpakStukNietGemaakt;
+            return Faal(dialoog, VulIn(meldingStukNietGemaakt, stuk), inpakStukNietGemaakt);
         }
         // Read first, so that a packed file that shrank leaves no empty piece behind.
-        const std::size_t aantal = std::fread(buffer.get(), 1, blokGrootte, ingepakt.get());
+        const std::size_t aantal = std::fread(buffer.get(), 1, blokGrootte, ingepakt);
         if (aantal == 0) {
-            dialoog.ToonMelding(VulIn(meldingNietTeLezen, pad));
-            return inpakBronNietOpen;
+            return Faal(dialoog, VulIn(meldingNietTeLezen, pad), inpakBronNietOpen);
         }
         if (const int r = SchrijfStuk(dialoog, stuk, buffer.get(), aantal); r != 0) {
             return r;
@@ -91,12 +83,29 @@ int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,
         if (gesneden) {
             *gesneden = n + 1;
         }
-        voortgang.ZetPositie(Voortgangspositie(gekopieerd, status.grootte));
+        voortgang->ZetPositie(Voortgangspositie(gekopieerd, grootte));
     }
-    wacht.reset();
-    buffer.reset();
-    voortgang.ZetPositie(100);
-    voortgang.WachtOpSluiten();
+    return inpakGelukt;
+}
+
+}  // namespace
+
+int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,
+                     std::string_view stukPatroon, std::uint32_t* gesneden) {
+    std::uint64_t grootte = 0;
+    const Bestand ingepakt = OpenTeKnippen(pad, grootte);
+    if (!ingepakt || !dialoog.VraagJaNee(vraagKnippen)) {
+        return inpakGelukt;
+    }
+    // The window outlives the copying: the buffer and the wait cursor are gone before the wait
+    // for "Sluiten", and on a failure the window closes after the message.
+    std::optional<OpenVoortgang> voortgang;
+    if (const int r = Knip(dialoog, ingepakt.get(), grootte, pad, stukPatroon, voortgang, gesneden);
+        r != inpakGelukt) {
+        return r;
+    }
+    voortgang->ZetPositie(100);
+    voortgang->WachtOpSluiten();
     return inpakGelukt;
 }
 

@@ -9,7 +9,8 @@
 #include <cstring>
 
 #include "blok.h"
-#include "inpakken.h"
+#include "falen.h"
+#include "resultaatcodes.h"
 #include "stukkenpers.h"
 
 namespace zegelaar {
@@ -71,88 +72,121 @@ void CodeerAdler(std::uint32_t adler, unsigned char* uit) {
     uit[3] = static_cast<unsigned char>(adler);
 }
 
-}  // namespace
+// The one stream as the calling thread joins it: the bytes go to the target in whole blocks,
+// with the progress after each block and after each piece.
+class Samenvoeging {
+  public:
+    Samenvoeging(const Inpakbegin& begin, OpenVoortgang& voortgang)
+        : blok_(begin.doel.get(), begin.uitvoer.get(), begin.kopEnVul),
+          voortgang_(voortgang),
+          bronGrootte_(begin.bronVoor.grootte) {}
 
-int InpakkenParallel(Gebruikersdialoog& dialoog, const Inpakbegin& begin, int niveau,
-                     unsigned draden) {
-    Stukkenpers pers;
+    // Adds stream bytes, writing each block as it fills; false when one is not written whole.
+    bool Voeg(const unsigned char* data, std::size_t n) {
+        totaalUit_ += n;
+        for (std::size_t gedaan = 0; gedaan < n;) {
+            gedaan += blok_.Vul(data + gedaan, n - gedaan);
+            if (blok_.Vol()) {
+                if (!blok_.Schrijf()) {
+                    return false;
+                }
+                ToonVoortgang();
+            }
+        }
+        return true;
+    }
+
+    // Adds a deflated piece and its source bytes.
+    bool VoegStuk(const Stuk& stuk) {
+        adler_ = static_cast<std::uint32_t>(
+            adler32_combine(adler_, stuk.adler, static_cast<z_off_t>(stuk.lengte)));
+        totaalIn_ += stuk.lengte;
+        if (!Voeg(stuk.uitvoer.get(), stuk.uitvoerLengte)) {
+            return false;
+        }
+        ToonVoortgang();
+        return true;
+    }
+
+    // Ends the stream with the trailer and writes the last block.
+    bool SchrijfSlot() {
+        unsigned char slot[4];
+        CodeerAdler(adler_, slot);
+        return Voeg(slot, sizeof slot) && blok_.Schrijf();
+    }
+
+    std::uint32_t Adler() const { return adler_; }
+    std::uint64_t TotaalIn() const { return totaalIn_; }
+    std::uint64_t TotaalUit() const { return totaalUit_; }
+
+  private:
+    void ToonVoortgang() { voortgang_.ZetPositie(Voortgangspositie(totaalIn_, bronGrootte_)); }
+
+    Uitvoerblok blok_;
+    OpenVoortgang& voortgang_;
+    std::uint64_t bronGrootte_;
+    std::uint32_t adler_ = 1;
+    std::uint64_t totaalIn_ = 0;
+    std::uint64_t totaalUit_ = 0;
+};
+
+// Sets up the workers. Returns 0 or the failure's result, its message shown.
+int StartPers(Gebruikersdialoog& dialoog, Stukkenpers& pers, int niveau, unsigned draden) {
     switch (pers.Start(niveau, draden)) {
         case Stukkenpers::Begin::gelukt:
             break;
         case Stukkenpers::Begin::geenGeheugen:
-            dialoog.ToonMelding(meldingGeenBuffers);
-            return inpakGeenBuffers;
+            return Faal(dialoog, meldingGeenBuffers, inpakGeenBuffers);
         case Stukkenpers::Begin::initFout:
-            dialoog.ToonMelding(meldingInitFout);
-            return inpakInitFout;
+            return Faal(dialoog, meldingInitFout, inpakInitFout);
     }
+    return inpakGelukt;
+}
 
-    OpenVoortgang voortgang(dialoog.Voortgang(), titelInpakken);
-    Uitvoerblok blok(begin.doel.get(), begin.uitvoer.get(), begin.kopEnVul);
-    const std::uint64_t bronGrootte = begin.bronVoor.grootte;
-    std::uint64_t totaalIn = 0;
-    std::uint64_t totaalUit = 0;
-    // Adds stream bytes, writing each block as it fills, with the progress after it.
-    const auto voeg = [&](const unsigned char* data, std::size_t n) {
-        totaalUit += n;
-        for (std::size_t gedaan = 0; gedaan < n;) {
-            gedaan += blok.Vul(data + gedaan, n - gedaan);
-            if (blok.Vol()) {
-                if (!blok.Schrijf()) {
-                    return false;
-                }
-                voortgang.ZetPositie(Voortgangspositie(totaalIn, bronGrootte));
-            }
-        }
-        return true;
-    };
-    voeg(zlibKop, sizeof zlibKop);  // fits: the block holds no more than the header yet
-
-    std::uint32_t adler = 1;
+// Reads the source piece by piece into the press, keeping every slot busy, and joins the
+// deflated pieces in order, one wait cursor per piece. Returns 0 or the failure's result, its
+// message shown.
+int PersBron(Gebruikersdialoog& dialoog, std::FILE* bron, Stukkenpers& pers, Samenvoeging& stroom) {
     std::uint64_t gegeven = 0;
     bool eindeBron = false;
     for (std::uint64_t n = 0;; ++n) {
         Wachtcursor wacht(dialoog);
         // Keep every slot busy: refill the ones whose pieces have been joined.
         while (!eindeBron && gegeven - n < pers.Capaciteit()) {
-            LeesStuk(begin.bron.get(), pers, gegeven);
+            LeesStuk(bron, pers, gegeven);
             eindeBron = pers.Plek(gegeven).laatste;
             pers.Geef(gegeven++);
         }
         if (n == gegeven) {
-            break;
+            return inpakGelukt;
         }
         const Stuk& stuk = pers.WachtOp(n);
         if (!stuk.gelukt) {
-            dialoog.ToonMelding(meldingCompressieFout);
-            return inpakCompressieFout;
+            return Faal(dialoog, meldingCompressieFout, inpakCompressieFout);
         }
-        adler = static_cast<std::uint32_t>(
-            adler32_combine(adler, stuk.adler, static_cast<z_off_t>(stuk.lengte)));
-        totaalIn += stuk.lengte;
-        if (!voeg(stuk.uitvoer.get(), stuk.uitvoerLengte)) {
-            dialoog.ToonMelding(meldingSchrijfFout);
-            return inpakSchrijfFout;
+        if (!stroom.VoegStuk(stuk)) {
+            return Faal(dialoog, meldingSchrijfFout, inpakSchrijfFout);
         }
-        voortgang.ZetPositie(Voortgangspositie(totaalIn, bronGrootte));
     }
+}
 
-    unsigned char slot[4];
-    CodeerAdler(adler, slot);
-    if (!voeg(slot, sizeof slot) || !blok.Schrijf() || std::fflush(begin.doel.get()) != 0) {
-        dialoog.ToonMelding(meldingSchrijfFout);
-        return inpakSchrijfFout;
-    }
-    if (const int r = RondInpakkenAf(dialoog, begin, adler, totaalIn, totaalUit); r != 0) {
+}  // namespace
+
+int InpakkenParallel(Gebruikersdialoog& dialoog, const Inpakbegin& begin, int niveau,
+                     unsigned draden) {
+    Stukkenpers pers;
+    if (const int r = StartPers(dialoog, pers, niveau, draden); r != inpakGelukt) {
         return r;
     }
-    pers.Stop();
-    begin.bron.reset();
-    begin.invoer.reset();
-    begin.uitvoer.reset();
-    voortgang.ZetPositie(100);
-    voortgang.WachtOpSluiten();
-    return inpakGelukt;
+    Samenvoeging stroom(begin, begin.voortgang.emplace(dialoog.Voortgang(), titelInpakken));
+    stroom.Voeg(zlibKop, sizeof zlibKop);  // fits: the block holds no more than the header yet
+    if (const int r = PersBron(dialoog, begin.bron.get(), pers, stroom); r != inpakGelukt) {
+        return r;
+    }
+    if (!stroom.SchrijfSlot() || std::fflush(begin.doel.get()) != 0) {
+        return Faal(dialoog, meldingSchrijfFout, inpakSchrijfFout);
+    }
+    return RondInpakkenAf(dialoog, begin, stroom.Adler(), stroom.TotaalIn(), stroom.TotaalUit());
 }
 
 }  // namespace zegelaar

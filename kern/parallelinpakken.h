@@ -9,9 +9,10 @@
 namespace zegelaar {
 
 // Deflates the source with `draden` workers (at least 2) at `niveau`, writes the final
-// header, puts the packed file in place and waits for "Sluiten", with the same messages, progress
-// and results as the one-thread engine. Every dialogue call stays on the calling thread. Returns an
-// Inpakresultaat; on 0 the caller offers the cutting.
+// header and puts the packed file in place, with the same messages, progress and results as
+// the one-thread engine. Every dialogue call stays on the calling thread. The progress window
+// it opens in `begin.voortgang` is left for the caller to wait on. Returns an Inpakresultaat;
+// on 0 the caller waits for "Sluiten" and offers the cutting.
 int InpakkenParallel(Gebruikersdialoog& dialoog, const Inpakbegin& begin, int niveau,
                      unsigned draden);
 
