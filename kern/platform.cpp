@@ -12,6 +12,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <limits.h>
 #include <unistd.h>
 #endif
 
@@ -123,6 +124,14 @@ bool GeefNaam(const std::string& nieuw, const std::string& doel) {
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
+bool NaamPast(const std::string& pad) {
+    const std::wstring breed = BreedPad(pad);
+    const std::size_t scheiding = breed.find_last_of(L"\\/:");
+    const std::size_t naam =
+        scheiding == std::wstring::npos ? breed.size() : breed.size() - scheiding - 1;
+    return naam <= MAX_PATH - 5 && breed.size() < 32767;
+}
+
 unsigned long Procesnummer() {
     return GetCurrentProcessId();
 }
@@ -171,6 +180,13 @@ bool GeefNaam(const std::string& nieuw, const std::string& doel) {
         ::close(map);
     }
     return true;
+}
+
+bool NaamPast(const std::string& pad) {
+    const std::size_t scheiding = pad.rfind('/');
+    const std::size_t naam =
+        scheiding == std::string::npos ? pad.size() : pad.size() - scheiding - 1;
+    return naam <= NAME_MAX && pad.size() < PATH_MAX;
 }
 
 unsigned long Procesnummer() {

@@ -27,6 +27,10 @@ bool SchrijfNaarSchijf(std::FILE* bestand);
 // in one folder. True once the new name is on the disk.
 bool GeefNaam(const std::string& nieuw, const std::string& doel);
 
+// False when the path can't name a file at all: its file name, or the whole path, is longer
+// than the file system takes. A file written beside it could then never take its name.
+bool NaamPast(const std::string& pad);
+
 // A number of this process, for names that no other run takes.
 unsigned long Procesnummer();
 

@@ -57,7 +57,7 @@ std::string TijdelijkBestand::Naam(const std::string& doel, unsigned long proces
 }
 
 bool TijdelijkBestand::Maak() {
-    if (PadBestaat(doel_) && !BestandBestaat(doel_)) {
+    if (!NaamPast(doel_) || (PadBestaat(doel_) && !BestandBestaat(doel_))) {
         return false;
     }
     const unsigned long proces = Procesnummer();

@@ -28,8 +28,9 @@ class TijdelijkBestand {
     TijdelijkBestand& operator=(const TijdelijkBestand&) = delete;
 
     // Makes the file, hidden, in the final name's folder. False when the folder takes no new
-    // file, or when something other than a plain, readable file stands under the final name
-    // (a folder, a pipe, a device): that is never replaced.
+    // file, when the final name is too long to exist, or when something other than a plain,
+    // readable file stands under the final name (a folder, a pipe, a device): that is never
+    // replaced.
     bool Maak();
 
     std::FILE* get() const { return bestand_.get(); }
