@@ -108,9 +108,17 @@ void Voortgangsregel::Teken() {
             extra.push_back("  " + MetEenheid(gedaan / seconden) + "/s");
         }
     }
-    const std::string regel =
-        Regel(titel_, static_cast<int>(procent), extra, Terminalbreedte(uit_));
-    std::fputs(("\r" + regel + "\033[K").c_str(), uit_);
+    const int breedte = Terminalbreedte(uit_);
+    const std::string regel = Regel(titel_, static_cast<int>(procent), extra, breedte);
+#ifdef _WIN32
+    // A console window without escape sequences (before Windows 10) would show "\033[K" as
+    // text: spaces up to the width wipe what a longer line left.
+    const std::size_t rest = static_cast<std::size_t>(std::max(0, breedte - 1));
+    const std::string wis(rest > regel.size() ? rest - regel.size() : 0, ' ');
+#else
+    const std::string wis = "\033[K";
+#endif
+    std::fputs(("\r" + regel + wis).c_str(), uit_);
     std::fflush(uit_);
     getekend_ = true;
 }
