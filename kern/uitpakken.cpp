@@ -5,13 +5,15 @@
 
 #include <zlib.h>
 
+#include <memory>
+
 #include "blok.h"
+#include "inflater.h"
 #include "ingepaktinvoer.h"
 #include "inpakkop.h"
 #include "platform.h"
 #include "tekst.h"
 #include "zelfdebestand.h"
-#include "zlibstroom.h"
 
 namespace zegelaar {
 
@@ -74,8 +76,7 @@ int UitpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const 
         dialoog.ToonMelding(meldingGeenBuffers);
         return uitpakGeenBuffers;
     }
-    Inflatestroom stroom;
-    z_stream& s = stroom.s;
+    Inflatevenster s;
     s.next_out = uitvoer.get();
     s.avail_out = static_cast<uInt>(blokGrootte);
     const std::string_view patroon = stukModus ? stukPatroon : std::string_view{};
@@ -95,11 +96,11 @@ int UitpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const 
     s.next_in += kopGrootte;
     s.avail_in -= static_cast<uInt>(kopGrootte);
     OpenVoortgang voortgang(dialoog.Voortgang(), titelUitpakken);
-    if (inflateInit(&s) != Z_OK) {
+    std::unique_ptr<Inflater> inflater = MaakInflater();
+    if (!inflater) {
         dialoog.ToonMelding(meldingInitFout);
         return uitpakInitFout;
     }
-    stroom.actief = true;
 
     std::uint64_t geschreven = 0;  // bytes of whole output blocks already in the target
     const auto schrijfRest = [&] {
@@ -110,7 +111,7 @@ int UitpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const 
         bool uitvoerVol;
         {
             Wachtcursor wacht(dialoog);
-            r = inflate(&s, Z_NO_FLUSH);
+            r = inflater->Inflate(s);
             uitvoerVol = s.avail_out == 0;
             if (s.avail_in == 0 && !invoer.Einde()) {
                 if (const std::string stuk = invoer.VulAan(s); !stuk.empty()) {
@@ -157,7 +158,7 @@ int UitpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const 
         dialoog.ToonMelding(meldingSchrijfFout);
         return uitpakLaatsteSchrijfFout;
     }
-    stroom.Einde();
+    inflater.reset();
     invoer.Sluit();
     invoerBuffer.reset();
     uitvoer.reset();
