@@ -44,7 +44,6 @@ void Inflateer(Ingepaktinvoer& invoer, Inflater& inflater, Inflatevenster& s,
     std::uint32_t vul = static_cast<std::uint32_t>(verslag.kop.aantalVulbytes);
     std::uint64_t gelezen = s.avail_in;  // input bytes after the header
     Blokbuffer uitvoer = MaakBlokbuffer();
-    verslag.adler = static_cast<std::uint32_t>(adler32(0, nullptr, 0));
     int r = Z_OK;
     for (;;) {
         const uInt overslaan = std::min<uInt>(vul, s.avail_in);
@@ -55,10 +54,7 @@ void Inflateer(Ingepaktinvoer& invoer, Inflater& inflater, Inflatevenster& s,
             s.next_out = uitvoer.get();
             s.avail_out = static_cast<uInt>(blokGrootte);
             r = inflater.Inflate(s);
-            const std::size_t n = blokGrootte - s.avail_out;
-            verslag.adler = static_cast<std::uint32_t>(
-                adler32(verslag.adler, uitvoer.get(), static_cast<uInt>(n)));
-            verslag.uitgepakt += n;
+            verslag.uitgepakt += blokGrootte - s.avail_out;
             if (r != Z_OK) {
                 break;
             }
@@ -89,6 +85,9 @@ void Inflateer(Ingepaktinvoer& invoer, Inflater& inflater, Inflatevenster& s,
         rest += s.avail_in;
     }
     verslag.stukken = invoer.Stukken();
+    if (r == Z_STREAM_END) {
+        verslag.adler = inflater.Controlegetal();
+    }
     verslag.ingepakt = gelezen - rest - static_cast<std::uint32_t>(verslag.kop.aantalVulbytes);
     if (r != Z_STREAM_END) {
         verslag.fouten.push_back(StroomFout(r, inflater));

@@ -30,6 +30,10 @@ class Inflater {
 
     // True once Inflate has reported Z_DATA_ERROR because only the Adler-32 trailer is wrong.
     virtual bool Controlegetalfout() const = 0;
+
+    // The Adler-32 of all output, which the trailer has confirmed; known once Inflate has
+    // returned Z_STREAM_END.
+    virtual std::uint32_t Controlegetal() const = 0;
 };
 
 enum class Inflatersoort { zlib, isal };

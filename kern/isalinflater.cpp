@@ -50,6 +50,10 @@ class IsalInflater final : public Inflater {
         return zlib_ ? zlib_->Controlegetalfout() : controlegetalfout_;
     }
 
+    std::uint32_t Controlegetal() const override {
+        return zlib_ ? zlib_->Controlegetal() : staat_.crc;
+    }
+
   private:
     // Reads the header when the first window holds it and it is the usual one; otherwise the
     // stream is zlib's from its first byte.

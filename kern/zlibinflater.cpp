@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -37,6 +38,10 @@ class ZlibInflater final : public Inflater {
     }
 
     bool Controlegetalfout() const override { return controlegetalfout_; }
+
+    std::uint32_t Controlegetal() const override {
+        return static_cast<std::uint32_t>(stroom_.s.adler);
+    }
 
   private:
     Inflatestroom stroom_;

@@ -126,6 +126,7 @@ struct Uitkomst {
     Bytes uit;
     std::size_t overgebleven = 0;  // input bytes the inflater did not take
     bool controlegetalfout = false;
+    std::uint32_t controlegetal = 0;
 };
 
 // Feeds `stroom` in input windows of `stapIn` bytes and takes output in windows of `stapUit`,
@@ -162,6 +163,7 @@ Uitkomst Inflateer(Inflater& inflater, const Bytes& stroom, std::size_t stapIn,
     }
     u.overgebleven = v.avail_in + (stroom.size() - gegeven);
     u.controlegetalfout = inflater.Controlegetalfout();
+    u.controlegetal = inflater.Controlegetal();
     return u;
 }
 
@@ -196,6 +198,9 @@ TEST_P(InflaterTest, ElkeStroomKrijgtHetOordeelVanZlib) {
                     EXPECT_TRUE(begin && u.uit.size() == (g.stroom.size() > 20 ? data.size() : 0))
                         << waar;
                     EXPECT_EQ(u.overgebleven, g.aanhangsel) << waar;
+                    EXPECT_EQ(u.controlegetal, adler32(adler32(0, nullptr, 0), u.uit.data(),
+                                                       static_cast<uInt>(u.uit.size())))
+                        << waar;
                     break;
                 case Verwacht::afgekapt:
                     EXPECT_TRUE(u.r == Z_OK || u.r == Z_BUF_ERROR) << waar;
