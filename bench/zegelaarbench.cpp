@@ -2,10 +2,12 @@
 // loop, in turns, several rounds, each run in a fresh process, and prints speed, the ratio of
 // each run to its reference in the same round, packed size and peak memory.
 //
-//   zegelaarbench [-g GROOTTE] [-r RONDES] [-j DRADEN] [-m MAP] [-8] [-u]
+//   zegelaarbench [-g GROOTTE] [-r RONDES] [-j DRADEN] [-m MAP] [-8] [-u] [-z ZLIBBANK]
 //
 // GROOTTE in bytes or with k, M or G (default 200M); -8 leaves out the level 9 rows; -u
-// packs once, unmeasured, and measures only unpacking and checking.
+// packs once, unmeasured, and measures only unpacking and checking. ZLIBBANK is this program
+// built without ISA-L: its engines give rows of their own, for unpacking and checking with
+// zlib in the same rounds.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -35,8 +37,9 @@ struct Rij {
     std::string soort;  // a Meet operation, "pigz" or "pigz-d"
     int niveau;
     unsigned draden;
-    int referentie;            // row whose time this row's is divided by; -1 for none
-    bool alleenEerst = false;  // run in the first round only and left out of the table
+    int referentie;              // row whose time this row's is divided by; -1 for none
+    bool alleenEerst = false;    // run in the first round only and left out of the table
+    std::string programma = {};  // the program that measures it; empty for this one
 };
 
 struct Uitslag {
@@ -127,8 +130,8 @@ bool MeetRij(const std::string& zelf, const std::string& map, const Rij& rij, Ui
         std::error_code fout;
         uitvoer = std::filesystem::file_size(doel, fout);
     } else {
-        proces = Draai({zelf, "--meet", rij.soort, map, std::to_string(rij.niveau),
-                        std::to_string(rij.draden)},
+        proces = Draai({rij.programma.empty() ? zelf : rij.programma, "--meet", rij.soort, map,
+                        std::to_string(rij.niveau), std::to_string(rij.draden)},
                        "");
         int gelukt = 0;
         unsigned long long n = 0;
@@ -170,7 +173,8 @@ std::uint64_t LeesGrootte(const std::string& tekst) {
     return rest.empty() || schuif ? n << schuif : 0;
 }
 
-std::vector<Rij> Rijen(unsigned draden, bool ookNiveau9, bool metPigz, bool alleenUitpakken) {
+std::vector<Rij> Rijen(unsigned draden, bool ookNiveau9, bool metPigz, bool alleenUitpakken,
+                       const std::string& zlibBank) {
     const std::string j = ", -j " + std::to_string(draden);
     std::vector<Rij> rijen{
         {"zlib-lus inpakken, niveau 8", "zlib-inpakken", 8, 1, -1, alleenUitpakken},
@@ -200,6 +204,12 @@ std::vector<Rij> Rijen(unsigned draden, bool ookNiveau9, bool metPigz, bool alle
     rijen.push_back({std::string("Zegelaar uitpakken van -j-stroom") + inflater, "kern-uitpakken",
                      8, draden, uit});
     rijen.push_back({std::string("Zegelaar controleer") + inflater, "kern-controleren", 8, 1, uit});
+    if (!zlibBank.empty()) {
+        rijen.push_back(
+            {"Zegelaar uitpakken (zlib)", "kern-uitpakken", 8, 1, uit, false, zlibBank});
+        rijen.push_back(
+            {"Zegelaar controleer (zlib)", "kern-controleren", 8, 1, uit, false, zlibBank});
+    }
     if (metPigz) {
         rijen.push_back({"pigz -d -z", "pigz-d", 8, 1, uit});
     }
@@ -261,6 +271,7 @@ int Bank(int argc, char** argv) {
     std::string map = (std::filesystem::temp_directory_path() / "zegelaarbench").string();
     bool ookNiveau9 = true;
     bool alleenUitpakken = false;
+    std::string zlibBank;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool waarde = i + 1 < argc;
@@ -276,9 +287,12 @@ int Bank(int argc, char** argv) {
             ookNiveau9 = false;
         } else if (a == "-u") {
             alleenUitpakken = true;
+        } else if (a == "-z" && waarde) {
+            zlibBank = std::filesystem::absolute(argv[++i]).string();
         } else {
             std::fprintf(stderr,
-                         "gebruik: %s [-g GROOTTE] [-r RONDES] [-j DRADEN] [-m MAP] [-8] [-u]\n",
+                         "gebruik: %s [-g GROOTTE] [-r RONDES] [-j DRADEN] [-m MAP] [-8] [-u] [-z "
+                         "ZLIBBANK]\n",
                          argv[0]);
             return 2;
         }
@@ -299,7 +313,7 @@ int Bank(int argc, char** argv) {
     double belastingVoor[1] = {0};
     getloadavg(belastingVoor, 1);
     const bool metPigz = Draai({"pigz", "--version"}, "/dev/null").gelukt;
-    const std::vector<Rij> rijen = Rijen(draden, ookNiveau9, metPigz, alleenUitpakken);
+    const std::vector<Rij> rijen = Rijen(draden, ookNiveau9, metPigz, alleenUitpakken, zlibBank);
     std::vector<Uitslag> uitslagen(rijen.size());
     const std::string zelf = std::filesystem::read_symlink("/proc/self/exe").string();
     for (int ronde = 1; ronde <= rondes; ++ronde) {

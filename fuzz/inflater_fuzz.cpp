@@ -1,6 +1,10 @@
-// ISA-L's inflater against zlib's on the same bytes in the same windows. Unpacking and
-// checking may only ever differ in speed: the same verdict (end, cut short, dictionary,
-// damaged, wrong trailer), the same output at the end and the same bytes left behind it.
+// ISA-L's inflater against zlib's on the same bytes in the same windows. Whatever zlib
+// reads whole, ISA-L reads to the same output, checksum and bytes left behind; whatever zlib
+// finds cut short, asking for a dictionary, or wrong only in its trailer, ISA-L finds so too.
+// ISA-L is laxer in one known way: it takes a dynamic block whose Huffman code is incomplete
+// and fails only when a missing code is used, where zlib refuses the block header at once.
+// So a stream that zlib refuses for such a header is the one case where ISA-L may say
+// otherwise; any other difference stops the target.
 //
 // Input: byte 0 picks the input and output window sizes, bit 7 of byte 1 puts the usual
 // header 0x78 0xDA in front of the rest (so that most inputs reach ISA-L's own path); the
@@ -9,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "eis.h"
@@ -68,6 +73,29 @@ Uitkomst Inflateer(Inflatersoort soort, const std::vector<unsigned char>& stroom
     return u;
 }
 
+// zlib's own message for the stream's first fault, read in one go.
+const char* ZlibMelding(const std::vector<unsigned char>& stroom) {
+    static std::vector<unsigned char> uit(1 << 20);
+    z_stream s{};
+    inflateInit(&s);
+    s.next_in = const_cast<unsigned char*>(stroom.data());
+    s.avail_in = static_cast<uInt>(stroom.size());
+    int r = Z_OK;
+    while (r == Z_OK) {
+        s.next_out = uit.data();
+        s.avail_out = static_cast<uInt>(uit.size());
+        r = inflate(&s, Z_NO_FLUSH);
+    }
+    const char* melding = s.msg ? s.msg : "";
+    inflateEnd(&s);
+    return melding;
+}
+
+bool OnvolledigeCode(const char* melding) {
+    return std::strcmp(melding, "invalid distances set") == 0 ||
+           std::strcmp(melding, "invalid literal/lengths set") == 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -90,6 +118,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
 
     const Uitkomst zlib = Inflateer(Inflatersoort::zlib, stroom, stapIn, stapUit);
     const Uitkomst isal = Inflateer(Inflatersoort::isal, stroom, stapIn, stapUit);
+    if (zlib.oordeel == Z_DATA_ERROR && !zlib.controlegetalfout &&
+        (isal.oordeel != Z_DATA_ERROR || isal.controlegetalfout)) {
+        Eis(OnvolledigeCode(ZlibMelding(stroom)));
+        return 0;
+    }
     Eis(isal.oordeel == zlib.oordeel);
     Eis(isal.controlegetalfout == zlib.controlegetalfout);
     if (zlib.oordeel == Z_STREAM_END) {
