@@ -1,7 +1,9 @@
 // ISA-L's inflate over the engine's windows. ISA-L takes only the deflate data and the
 // Adler-32 trailer; the two header bytes are read here. A stream whose header is not the one
 // the packer writes (deflate, 32 KiB window, no dictionary, valid check bits) goes to zlib
-// whole, so that every verdict on a header is zlib's own.
+// whole, so that every verdict on a header is zlib's own. ISA-L is laxer than zlib in one
+// way: it takes a dynamic block whose Huffman code is incomplete and fails only when a
+// missing code is used, where zlib refuses the block at once (see docs/prestaties.md).
 #include "isalinflater.h"
 
 #include <isa-l/igzip_lib.h>
@@ -30,6 +32,7 @@ class IsalInflater final : public Inflater {
     }
 
     int Inflate(Inflatevenster& v) override {
+        const unsigned char* const in = v.next_in;  // the header bytes count as progress
         if (!begonnen_) {
             Begin(v);
         }
@@ -39,7 +42,7 @@ class IsalInflater final : public Inflater {
         if (uitslag_ != Z_OK) {
             return uitslag_;
         }
-        const int r = InflateIsal(v);
+        const int r = InflateIsal(v, in);
         if (r == Z_STREAM_END || r == Z_DATA_ERROR) {
             uitslag_ = r;
         }
@@ -70,8 +73,9 @@ class IsalInflater final : public Inflater {
         }
     }
 
-    int InflateIsal(Inflatevenster& v) {
-        const unsigned char* const in = v.next_in;
+    // `in` is where the caller's input window began.
+    int InflateIsal(Inflatevenster& v, const unsigned char* in) {
+        const unsigned char* const voor = v.next_in;
         const unsigned char* const uit = v.next_out;
         staat_.next_in = const_cast<unsigned char*>(v.next_in);
         staat_.avail_in = v.avail_in;
@@ -90,7 +94,7 @@ class IsalInflater final : public Inflater {
             return Z_DATA_ERROR;
         }
         if (staat_.block_state == ISAL_BLOCK_FINISH) {
-            GeefTerug(v, in);
+            GeefTerug(v, voor);
             return Z_STREAM_END;
         }
         return v.next_in == in && v.next_out == uit ? Z_BUF_ERROR : Z_OK;

@@ -180,9 +180,9 @@ TEST_P(InflaterTest, ElkeStroomKrijgtHetOordeelVanZlib) {
     struct Vensters {
         std::size_t in, uit;
     };
-    // Whole; small windows that split the header, blocks and trailer everywhere; and input
-    // byte by byte, so that the header comes in pieces.
-    const Vensters vensters[] = {{1 << 20, 1 << 20}, {7, 13}, {1, 4096}};
+    // Whole; small windows that split blocks and trailer everywhere; a first window of the
+    // header alone; and input byte by byte, so that the header comes in pieces.
+    const Vensters vensters[] = {{1 << 20, 1 << 20}, {7, 13}, {2, 64}, {1, 4096}};
     for (const Geval& g : Gevallen()) {
         for (const Vensters& w : vensters) {
             const std::unique_ptr<Inflater> inflater = MaakInflater(GetParam());
