@@ -1,10 +1,14 @@
 // ISA-L's inflater against zlib's on the same bytes in the same windows. Whatever zlib
 // reads whole, ISA-L reads to the same output, checksum and bytes left behind; whatever zlib
 // finds cut short, asking for a dictionary, or wrong only in its trailer, ISA-L finds so too.
-// ISA-L is laxer in one known way: it takes a dynamic block whose Huffman code is incomplete
-// and fails only when a missing code is used, where zlib refuses the block header at once.
-// So a stream that zlib refuses for such a header is the one case where ISA-L may say
-// otherwise; any other difference stops the target.
+// ISA-L is laxer in one known way: it takes a dynamic block whose Huffman codes (for the code
+// lengths, for literals and lengths, or for distances) are incomplete and fails only when a
+// missing code is used, where zlib refuses the block header at once.
+// So a stream that zlib refuses for such a header is one case where ISA-L may say otherwise.
+// The other is timing: each tests parts of a block header at another moment, so a stream that
+// ends within a bad header may be damaged to one and cut short to the other; the one that
+// calls it cut short must then refuse it once more bytes follow. Any other difference stops
+// the target.
 //
 // Input: byte 0 picks the input and output window sizes, bit 7 of byte 1 puts the usual
 // header 0x78 0xDA in front of the rest (so that most inputs reach ISA-L's own path); the
@@ -73,7 +77,7 @@ Uitkomst Inflateer(Inflatersoort soort, const std::vector<unsigned char>& stroom
     return u;
 }
 
-// zlib's own message for the stream's first fault, read in one go.
+// zlib's own message for the stream's first fault, read in one go; "" when there is none.
 const char* ZlibMelding(const std::vector<unsigned char>& stroom) {
     static std::vector<unsigned char> uit(1 << 20);
     z_stream s{};
@@ -91,8 +95,23 @@ const char* ZlibMelding(const std::vector<unsigned char>& stroom) {
     return melding;
 }
 
+// True when `soort` calls the stream damaged, not only in its trailer, once 400 bytes of
+// zeros, and once 400 bytes of ones, follow it.
+bool WeigertVervolg(Inflatersoort soort, const std::vector<unsigned char>& stroom) {
+    for (const unsigned char byte : {0x00, 0xFF}) {
+        std::vector<unsigned char> langer = stroom;
+        langer.resize(stroom.size() + 400, byte);
+        const Uitkomst u = Inflateer(soort, langer, langer.size(), 1 << 20);
+        if (u.oordeel != Z_DATA_ERROR || u.controlegetalfout) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool OnvolledigeCode(const char* melding) {
-    return std::strcmp(melding, "invalid distances set") == 0 ||
+    return std::strcmp(melding, "invalid code lengths set") == 0 ||
+           std::strcmp(melding, "invalid distances set") == 0 ||
            std::strcmp(melding, "invalid literal/lengths set") == 0;
 }
 
@@ -118,9 +137,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
 
     const Uitkomst zlib = Inflateer(Inflatersoort::zlib, stroom, stapIn, stapUit);
     const Uitkomst isal = Inflateer(Inflatersoort::isal, stroom, stapIn, stapUit);
-    if (zlib.oordeel == Z_DATA_ERROR && !zlib.controlegetalfout &&
-        (isal.oordeel != Z_DATA_ERROR || isal.controlegetalfout)) {
-        Eis(OnvolledigeCode(ZlibMelding(stroom)));
+    const bool zlibBeschadigd = zlib.oordeel == Z_DATA_ERROR && !zlib.controlegetalfout;
+    const bool isalBeschadigd = isal.oordeel == Z_DATA_ERROR && !isal.controlegetalfout;
+    if (zlibBeschadigd && !isalBeschadigd) {
+        Eis(OnvolledigeCode(ZlibMelding(stroom)) ||
+            (isal.oordeel == Z_OK && WeigertVervolg(Inflatersoort::isal, stroom)));
+        return 0;
+    }
+    if (isalBeschadigd && zlib.oordeel == Z_OK) {
+        Eis(WeigertVervolg(Inflatersoort::zlib, stroom));
         return 0;
     }
     Eis(isal.oordeel == zlib.oordeel);

@@ -2,7 +2,7 @@
 // Adler-32 trailer; the two header bytes are read here. A stream whose header is not the one
 // the packer writes (deflate, 32 KiB window, no dictionary, valid check bits) goes to zlib
 // whole, so that every verdict on a header is zlib's own. ISA-L is laxer than zlib in one
-// way: it takes a dynamic block whose Huffman code is incomplete and fails only when a
+// way: it takes a dynamic block whose Huffman codes are incomplete and fails only when a
 // missing code is used, where zlib refuses the block at once (see docs/prestaties.md).
 #include "isalinflater.h"
 

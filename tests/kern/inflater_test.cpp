@@ -167,6 +167,10 @@ Uitkomst Inflateer(Inflater& inflater, const Bytes& stroom, std::size_t stapIn,
     return u;
 }
 
+const char* Naam(Inflatersoort soort) {
+    return soort == Inflatersoort::zlib ? "zlib" : "isal";
+}
+
 class InflaterTest : public ::testing::TestWithParam<Inflatersoort> {
   protected:
     void SetUp() override {
@@ -243,9 +247,7 @@ TEST_P(InflaterTest, EenFoutOfEindeBlijft) {
 
 INSTANTIATE_TEST_SUITE_P(BeideInflaters, InflaterTest,
                          ::testing::Values(Inflatersoort::zlib, Inflatersoort::isal),
-                         [](const auto& info) {
-                             return info.param == Inflatersoort::zlib ? "zlib" : "isal";
-                         });
+                         [](const auto& info) { return Naam(info.param); });
 
 TEST(Inflater, DeStandaardIsErEen) {
     EXPECT_TRUE(InflaterBeschikbaar(Inflatersoort::zlib));
@@ -260,4 +262,9 @@ TEST(Inflater, DeStandaardIsErEen) {
 }
 
 }  // namespace
+
+void PrintTo(Inflatersoort soort, std::ostream* uit) {
+    *uit << Naam(soort);
+}
+
 }  // namespace zegelaar
