@@ -7,10 +7,16 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <memory>
+
+#ifdef ZEGELAAR_ISAL
+#include <isa-l/igzip_lib.h>
+#endif
 
 #include "auditfilesoort.h"
 #include "blok.h"
+#include "controleren.h"
 #include "inpakken.h"
 #include "stilledialoog.h"
 #include "uitpakken.h"
@@ -104,6 +110,61 @@ bool ZlibUitpakken(const std::string& bron, const std::string& doel) {
     return r == Z_STREAM_END;
 }
 
+#ifdef ZEGELAAR_ISAL
+// The same loop with ISA-L's inflate. With `schrijfdraad` a second thread writes each full
+// output block while the next one is inflated into the other of two output buffers.
+bool IsalUitpakken(const std::string& bron, const std::string& doel, bool schrijfdraad) {
+    Bestand in(std::fopen(bron.c_str(), "rb"));
+    Bestand uit(std::fopen(doel.c_str(), "wb"));
+    auto invoer = std::make_unique<unsigned char[]>(blokGrootte);
+    std::unique_ptr<unsigned char[]> uitvoer[2] = {
+        std::make_unique<unsigned char[]>(blokGrootte),
+        schrijfdraad ? std::make_unique<unsigned char[]>(blokGrootte) : nullptr};
+    auto staat = std::make_unique<inflate_state>();
+    if (!in || !uit) {
+        return false;
+    }
+    isal_inflate_init(staat.get());
+    staat->crc_flag = ISAL_ZLIB;
+    std::future<bool> geschreven;  // the write of the other buffer, when one is under way
+    const auto schrijf = [&](const unsigned char* buffer, std::size_t n) {
+        if (!schrijfdraad) {
+            return std::fwrite(buffer, 1, n, uit.get()) == n;
+        }
+        const bool vorige = !geschreven.valid() || geschreven.get();
+        geschreven = std::async(std::launch::async, [&, buffer, n] {
+            return std::fwrite(buffer, 1, n, uit.get()) == n;
+        });
+        return vorige;
+    };
+    int huidig = 0;
+    staat->next_out = uitvoer[huidig].get();
+    staat->avail_out = static_cast<std::uint32_t>(blokGrootte);
+    bool goed = true;
+    for (;;) {
+        if (staat->avail_in == 0) {
+            staat->avail_in =
+                static_cast<std::uint32_t>(std::fread(invoer.get(), 1, blokGrootte, in.get()));
+            staat->next_in = invoer.get();
+        }
+        const std::uint32_t voor = staat->avail_in;
+        goed = isal_inflate(staat.get()) == ISAL_DECOMP_OK;
+        const bool klaar = staat->block_state == ISAL_BLOCK_FINISH;
+        if (goed && (staat->avail_out == 0 || klaar)) {
+            goed = schrijf(uitvoer[huidig].get(), blokGrootte - staat->avail_out);
+            huidig = schrijfdraad ? 1 - huidig : 0;
+            staat->next_out = uitvoer[huidig].get();
+            staat->avail_out = static_cast<std::uint32_t>(blokGrootte);
+        }
+        if (!goed || klaar || (voor == 0 && staat->avail_in == 0)) {
+            break;
+        }
+    }
+    const bool laatste = !geschreven.valid() || geschreven.get();
+    return goed && laatste && staat->block_state == ISAL_BLOCK_FINISH;
+}
+#endif
+
 }  // namespace
 
 long PiekgeheugenKiB() {
@@ -146,6 +207,17 @@ Meetuitkomst Meet(const std::string& soort, const std::string& map, int niveau, 
         start = begin(Pad(map, "kern-terug.xaf"));
         uitkomst.gelukt =
             UitpakkenBestand(dialoog, kern, doel, XmlFinancieel.kenmerk, "") == uitpakGelukt;
+    } else if (soort == "kern-controleren") {
+        start = Klok::now();
+        uitkomst.gelukt = ControleerIngepakt(kern).Heel();
+        uitkomst.seconden = std::chrono::duration<double>(Klok::now() - start).count();
+        uitkomst.uitvoer = 0;
+        return uitkomst;
+#ifdef ZEGELAAR_ISAL
+    } else if (soort == "isal-uitpakken" || soort == "isal-uitpakken-draad") {
+        start = begin(Pad(map, "isal-terug.xaf"));
+        uitkomst.gelukt = IsalUitpakken(zlib, doel, soort == "isal-uitpakken-draad");
+#endif
     } else if (soort == "zlib-inpakken") {
         start = begin(zlib);
         uitkomst.gelukt = ZlibInpakken(bron, zlib, niveau);

@@ -14,7 +14,9 @@ struct Meetuitkomst {
 };
 
 // Runs operation `soort` on the files in `map`: "kern-inpakken", "kern-uitpakken",
-// "zlib-inpakken", "zlib-uitpakken", or "leeg" (nothing, for the bare process's memory).
+// "kern-controleren", "zlib-inpakken", "zlib-uitpakken", "isal-uitpakken" (the zlib loop
+// with ISA-L's inflate), "isal-uitpakken-draad" (that with a second thread that writes), or
+// "leeg" (nothing, for the bare process's memory).
 // `niveau` 9 packs for sending; `draden` goes to the pack engine.
 Meetuitkomst Meet(const std::string& soort, const std::string& map, int niveau, unsigned draden);
 

@@ -2,9 +2,12 @@
 // loop, in turns, several rounds, each run in a fresh process, and prints speed, the ratio of
 // each run to its reference in the same round, packed size and peak memory.
 //
-//   zegelaarbench [-g GROOTTE] [-r RONDES] [-j DRADEN] [-m MAP] [-8]
+//   zegelaarbench [-g GROOTTE] [-r RONDES] [-j DRADEN] [-m MAP] [-8] [-u] [-z ZLIBBANK]
 //
-// GROOTTE in bytes or with k, M or G (default 200M); -8 leaves out the level 9 rows.
+// GROOTTE in bytes or with k, M or G (default 200M); -8 leaves out the level 9 rows; -u
+// packs once, unmeasured, and measures only unpacking and checking. ZLIBBANK is this program
+// built without ISA-L: its engines give rows of their own, for unpacking and checking with
+// zlib in the same rounds.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -31,10 +34,12 @@ namespace {
 
 struct Rij {
     std::string naam;
-    std::string soort;  // a Meet operation, or "pigz"
+    std::string soort;  // a Meet operation, "pigz" or "pigz-d"
     int niveau;
     unsigned draden;
-    int referentie;  // row whose time this row's is divided by; -1 for none
+    int referentie;              // row whose time this row's is divided by; -1 for none
+    bool alleenEerst = false;    // run in the first round only and left out of the table
+    std::string programma = {};  // the program that measures it; empty for this one
 };
 
 struct Uitslag {
@@ -110,7 +115,13 @@ bool MeetRij(const std::string& zelf, const std::string& map, const Rij& rij, Ui
     double seconden = 0;
     std::uint64_t uitvoer = 0;
     Proces proces;
-    if (rij.soort == "pigz") {
+    if (rij.soort == "pigz-d") {
+        const std::string doel = map + "/pigz-terug.xaf";
+        proces = Draai({"pigz", "-d", "-z", "-c", map + "/zlib-8.zz"}, doel);
+        seconden = proces.seconden;
+        std::error_code fout;
+        uitvoer = std::filesystem::file_size(doel, fout);
+    } else if (rij.soort == "pigz") {
         const std::string doel = map + "/pigz-" + std::to_string(rij.niveau) + ".zz";
         proces = Draai({"pigz", "-" + std::to_string(rij.niveau), "-p", std::to_string(rij.draden),
                         "-z", "-c", map + "/bron.xaf"},
@@ -119,8 +130,8 @@ bool MeetRij(const std::string& zelf, const std::string& map, const Rij& rij, Ui
         std::error_code fout;
         uitvoer = std::filesystem::file_size(doel, fout);
     } else {
-        proces = Draai({zelf, "--meet", rij.soort, map, std::to_string(rij.niveau),
-                        std::to_string(rij.draden)},
+        proces = Draai({rij.programma.empty() ? zelf : rij.programma, "--meet", rij.soort, map,
+                        std::to_string(rij.niveau), std::to_string(rij.draden)},
                        "");
         int gelukt = 0;
         unsigned long long n = 0;
@@ -162,17 +173,18 @@ std::uint64_t LeesGrootte(const std::string& tekst) {
     return rest.empty() || schuif ? n << schuif : 0;
 }
 
-std::vector<Rij> Rijen(unsigned draden, bool ookNiveau9, bool metPigz) {
+std::vector<Rij> Rijen(unsigned draden, bool ookNiveau9, bool metPigz, bool alleenUitpakken,
+                       const std::string& zlibBank) {
     const std::string j = ", -j " + std::to_string(draden);
     std::vector<Rij> rijen{
-        {"zlib-lus inpakken, niveau 8", "zlib-inpakken", 8, 1, -1},
-        {"Zegelaar inpakken, niveau 8", "kern-inpakken", 8, 1, 0},
-        {"Zegelaar inpakken, niveau 8" + j, "kern-inpakken", 8, draden, 1},
+        {"zlib-lus inpakken, niveau 8", "zlib-inpakken", 8, 1, -1, alleenUitpakken},
+        {"Zegelaar inpakken, niveau 8", "kern-inpakken", 8, 1, 0, alleenUitpakken},
+        {"Zegelaar inpakken, niveau 8" + j, "kern-inpakken", 8, draden, 1, alleenUitpakken},
     };
-    if (metPigz) {
+    if (metPigz && !alleenUitpakken) {
         rijen.push_back({"pigz -8 -p " + std::to_string(draden) + " -z", "pigz", 8, draden, 1});
     }
-    if (ookNiveau9) {
+    if (ookNiveau9 && !alleenUitpakken) {
         const int basis = static_cast<int>(rijen.size());
         rijen.push_back({"zlib-lus inpakken, niveau 9", "zlib-inpakken", 9, 1, -1});
         rijen.push_back({"Zegelaar inpakken, niveau 9 (verzending)", "kern-inpakken", 9, 1, basis});
@@ -180,8 +192,27 @@ std::vector<Rij> Rijen(unsigned draden, bool ookNiveau9, bool metPigz) {
     }
     const int uit = static_cast<int>(rijen.size());
     rijen.push_back({"zlib-lus uitpakken", "zlib-uitpakken", 8, 1, -1});
-    rijen.push_back({"Zegelaar uitpakken", "kern-uitpakken", 8, 1, uit});
-    rijen.push_back({"Zegelaar uitpakken van -j-stroom", "kern-uitpakken", 8, draden, uit});
+#ifdef ZEGELAAR_ISAL
+    const int isal = static_cast<int>(rijen.size());
+    rijen.push_back({"ISA-L-lus uitpakken", "isal-uitpakken", 8, 1, uit});
+    rijen.push_back({"ISA-L-lus uitpakken, schrijfdraad", "isal-uitpakken-draad", 8, 1, isal});
+    const char* inflater = " (ISA-L)";
+#else
+    const char* inflater = " (zlib)";
+#endif
+    rijen.push_back({std::string("Zegelaar uitpakken") + inflater, "kern-uitpakken", 8, 1, uit});
+    rijen.push_back({std::string("Zegelaar uitpakken van -j-stroom") + inflater, "kern-uitpakken",
+                     8, draden, uit});
+    rijen.push_back({std::string("Zegelaar controleer") + inflater, "kern-controleren", 8, 1, uit});
+    if (!zlibBank.empty()) {
+        rijen.push_back(
+            {"Zegelaar uitpakken (zlib)", "kern-uitpakken", 8, 1, uit, false, zlibBank});
+        rijen.push_back(
+            {"Zegelaar controleer (zlib)", "kern-controleren", 8, 1, uit, false, zlibBank});
+    }
+    if (metPigz) {
+        rijen.push_back({"pigz -d -z", "pigz-d", 8, 1, uit});
+    }
     rijen.push_back({"leeg proces (ondergrens geheugen)", "leeg", 8, 1, -1});
     return rijen;
 }
@@ -202,6 +233,9 @@ void DrukTabel(const std::vector<Rij>& rijen, const std::vector<Uitslag>& uitsla
         "| Meting | MB/s (snelste) | MB/s (mediaan) | tijd / ref. | CPU-tijd / ref. | referentie | "
         "uitvoer (bytes) | piek-RSS (KiB) |\n|---|---:|---:|---:|---:|---|---:|---:|\n");
     for (std::size_t i = 0; i < rijen.size(); ++i) {
+        if (rijen[i].alleenEerst) {
+            continue;
+        }
         const Uitslag& u = uitslagen[i];
         if (u.seconden.empty()) {
             std::printf("| %s | mislukt | | | | | | |\n", rijen[i].naam.c_str());
@@ -236,6 +270,8 @@ int Bank(int argc, char** argv) {
     unsigned draden = std::max(2u, std::thread::hardware_concurrency());
     std::string map = (std::filesystem::temp_directory_path() / "zegelaarbench").string();
     bool ookNiveau9 = true;
+    bool alleenUitpakken = false;
+    std::string zlibBank;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool waarde = i + 1 < argc;
@@ -249,8 +285,14 @@ int Bank(int argc, char** argv) {
             map = argv[++i];
         } else if (a == "-8") {
             ookNiveau9 = false;
+        } else if (a == "-u") {
+            alleenUitpakken = true;
+        } else if (a == "-z" && waarde) {
+            zlibBank = std::filesystem::absolute(argv[++i]).string();
         } else {
-            std::fprintf(stderr, "gebruik: %s [-g GROOTTE] [-r RONDES] [-j DRADEN] [-m MAP] [-8]\n",
+            std::fprintf(stderr,
+                         "gebruik: %s [-g GROOTTE] [-r RONDES] [-j DRADEN] [-m MAP] [-8] [-u] [-z "
+                         "ZLIBBANK]\n",
                          argv[0]);
             return 2;
         }
@@ -271,12 +313,15 @@ int Bank(int argc, char** argv) {
     double belastingVoor[1] = {0};
     getloadavg(belastingVoor, 1);
     const bool metPigz = Draai({"pigz", "--version"}, "/dev/null").gelukt;
-    const std::vector<Rij> rijen = Rijen(draden, ookNiveau9, metPigz);
+    const std::vector<Rij> rijen = Rijen(draden, ookNiveau9, metPigz, alleenUitpakken, zlibBank);
     std::vector<Uitslag> uitslagen(rijen.size());
     const std::string zelf = std::filesystem::read_symlink("/proc/self/exe").string();
     for (int ronde = 1; ronde <= rondes; ++ronde) {
         std::fprintf(stderr, "ronde %d van %d\n", ronde, rondes);
         for (std::size_t i = 0; i < rijen.size(); ++i) {
+            if (rijen[i].alleenEerst && ronde > 1) {
+                continue;
+            }
             if (!MeetRij(zelf, map, rijen[i], uitslagen[i])) {
                 std::fprintf(stderr, "mislukt: %s\n", rijen[i].naam.c_str());
             }

@@ -8,10 +8,10 @@
 
 #include "bestandsnaam.h"
 #include "blok.h"
+#include "inflater.h"
 #include "ingepaktinvoer.h"
 #include "platform.h"
 #include "tekst.h"
-#include "zlibstroom.h"
 
 namespace zegelaar {
 
@@ -23,7 +23,7 @@ std::string Hex(std::uint32_t w) {
     return tekst;
 }
 
-std::string StroomFout(int r, const z_stream& s) {
+std::string StroomFout(int r, const Inflater& inflater) {
     if (r == Z_NEED_DICT) {
         return "De zlib-stroom vraagt om een woordenboek; zo'n stroom schrijft Zegelaar nooit.";
     }
@@ -31,7 +31,7 @@ std::string StroomFout(int r, const z_stream& s) {
         return "De zlib-stroom houdt op voordat hij af is: het bestand is afgekapt of er "
                "ontbreekt een stuk.";
     }
-    if (s.msg != nullptr && std::string(s.msg) == "incorrect data check") {
+    if (inflater.Controlegetalfout()) {
         return "Het controlegetal aan het eind van de zlib-stroom klopt niet met de "
                "uitgepakte gegevens.";
     }
@@ -39,12 +39,11 @@ std::string StroomFout(int r, const z_stream& s) {
 }
 
 // Skips the filler bytes, inflates the stream to its end and counts what it read and wrote.
-void Inflateer(Ingepaktinvoer& invoer, z_stream& s, Controleverslag& verslag,
-               const std::function<void(std::uint64_t)>& bijBlok) {
+void Inflateer(Ingepaktinvoer& invoer, Inflater& inflater, Inflatevenster& s,
+               Controleverslag& verslag, const std::function<void(std::uint64_t)>& bijBlok) {
     std::uint32_t vul = static_cast<std::uint32_t>(verslag.kop.aantalVulbytes);
     std::uint64_t gelezen = s.avail_in;  // input bytes after the header
     Blokbuffer uitvoer = MaakBlokbuffer();
-    verslag.adler = static_cast<std::uint32_t>(adler32(0, nullptr, 0));
     int r = Z_OK;
     for (;;) {
         const uInt overslaan = std::min<uInt>(vul, s.avail_in);
@@ -54,11 +53,8 @@ void Inflateer(Ingepaktinvoer& invoer, z_stream& s, Controleverslag& verslag,
         if (vul == 0) {
             s.next_out = uitvoer.get();
             s.avail_out = static_cast<uInt>(blokGrootte);
-            r = inflate(&s, Z_NO_FLUSH);
-            const std::size_t n = blokGrootte - s.avail_out;
-            verslag.adler = static_cast<std::uint32_t>(
-                adler32(verslag.adler, uitvoer.get(), static_cast<uInt>(n)));
-            verslag.uitgepakt += n;
+            r = inflater.Inflate(s);
+            verslag.uitgepakt += blokGrootte - s.avail_out;
             if (r != Z_OK) {
                 break;
             }
@@ -89,9 +85,12 @@ void Inflateer(Ingepaktinvoer& invoer, z_stream& s, Controleverslag& verslag,
         rest += s.avail_in;
     }
     verslag.stukken = invoer.Stukken();
+    if (r == Z_STREAM_END) {
+        verslag.adler = inflater.Controlegetal();
+    }
     verslag.ingepakt = gelezen - rest - static_cast<std::uint32_t>(verslag.kop.aantalVulbytes);
     if (r != Z_STREAM_END) {
-        verslag.fouten.push_back(StroomFout(r, s));
+        verslag.fouten.push_back(StroomFout(r, inflater));
     } else if (rest != 0) {
         verslag.fouten.push_back("Na het einde van de zlib-stroom volgen nog " +
                                  std::to_string(rest) + " bytes.");
@@ -134,8 +133,7 @@ Controleverslag ControleerIngepakt(const std::string& pad,
         gevonden.eersteStuk && pad.back() == '0' && !gevonden.soort->stukPatroon.empty();
     Ingepaktinvoer invoer(pad, stukken ? gevonden.soort->stukPatroon : std::string_view{},
                           std::move(bestand), invoerBuffer.get());
-    Inflatestroom inflater;
-    z_stream& s = inflater.s;
+    Inflatevenster s;
     invoer.LeesBlok(s);
     verslag.stukken = 1;
     if (s.avail_in < kopGrootte) {
@@ -151,12 +149,12 @@ Controleverslag ControleerIngepakt(const std::string& pad,
     }
     s.next_in += kopGrootte;
     s.avail_in -= static_cast<uInt>(kopGrootte);
-    if (inflateInit(&s) != Z_OK) {
+    const std::unique_ptr<Inflater> inflater = MaakInflater();
+    if (!inflater) {
         verslag.fouten.push_back("Interne fout:\nfout bij inflateInit()");
         return verslag;
     }
-    inflater.actief = true;
-    Inflateer(invoer, s, verslag, bijBlok);
+    Inflateer(invoer, *inflater, s, verslag, bijBlok);
     if (verslag.fouten.empty()) {
         VergelijkMetKop(verslag);
     }

@@ -19,7 +19,7 @@ struct Controleverslag {
     std::uint32_t stukken = 0;    // files read: 1, or the pieces of a set
     std::uint64_t ingepakt = 0;   // bytes of the zlib stream
     std::uint64_t uitgepakt = 0;  // bytes it inflates to
-    std::uint32_t adler = 0;      // Adler-32 of those bytes
+    std::uint32_t adler = 0;      // Adler-32 of those bytes, once the stream has ended
     std::vector<std::string> fouten;
 
     bool Heel() const { return fouten.empty(); }

@@ -7,14 +7,14 @@
 
 namespace zegelaar {
 
-void Ingepaktinvoer::LeesBlok(z_stream& s) {
+void Ingepaktinvoer::LeesBlok(Inflatevenster& s) {
     const std::size_t n = std::fread(buffer_, 1, blokGrootte, bestand_.get());
     s.next_in = buffer_;
-    s.avail_in = static_cast<uInt>(n);
+    s.avail_in = static_cast<std::uint32_t>(n);
     einde_ = n < blokGrootte;
 }
 
-std::string Ingepaktinvoer::VulAan(z_stream& s) {
+std::string Ingepaktinvoer::VulAan(Inflatevenster& s) {
     if (stukPatroon_.empty()) {
         LeesBlok(s);
         return {};

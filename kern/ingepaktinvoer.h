@@ -2,12 +2,11 @@
 // from a first diskette piece and the numbered pieces after it in turn.
 #pragma once
 
-#include <zlib.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "inflater.h"
 #include "platform.h"
 
 namespace zegelaar {
@@ -21,12 +20,12 @@ class Ingepaktinvoer {
 
     // Reads the next block of the file in hand into the buffer and puts the input window over
     // it; a short read ends the input.
-    void LeesBlok(z_stream& s);
+    void LeesBlok(Inflatevenster& s);
 
     // Fills the empty input window from the file in hand or, with pieces, from the next piece;
     // no next piece ends the input. Returns the path of a piece that exists but can't be
     // opened, or an empty string.
-    std::string VulAan(z_stream& s);
+    std::string VulAan(Inflatevenster& s);
 
     bool Einde() const { return einde_; }
     // Files opened so far: the source and the pieces after it.

@@ -5,14 +5,16 @@
 
 #include <zlib.h>
 
+#include <memory>
+
 #include "blok.h"
+#include "inflater.h"
 #include "ingepaktinvoer.h"
 #include "inpakkop.h"
 #include "platform.h"
 #include "tekst.h"
 #include "tijdelijkbestand.h"
 #include "zelfdebestand.h"
-#include "zlibstroom.h"
 
 namespace zegelaar {
 
@@ -91,8 +93,7 @@ int UitpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const 
         dialoog.ToonMelding(meldingGeenBuffers);
         return uitpakGeenBuffers;
     }
-    Inflatestroom stroom;
-    z_stream& s = stroom.s;
+    Inflatevenster s;
     s.next_out = uitvoer.get();
     s.avail_out = static_cast<uInt>(blokGrootte);
     const std::string_view patroon = stukModus ? stukPatroon : std::string_view{};
@@ -112,11 +113,11 @@ int UitpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const 
     s.next_in += kopGrootte;
     s.avail_in -= static_cast<uInt>(kopGrootte);
     OpenVoortgang voortgang(dialoog.Voortgang(), titelUitpakken);
-    if (inflateInit(&s) != Z_OK) {
+    std::unique_ptr<Inflater> inflater = MaakInflater();
+    if (!inflater) {
         dialoog.ToonMelding(meldingInitFout);
         return uitpakInitFout;
     }
-    stroom.actief = true;
 
     std::uint64_t geschreven = 0;  // bytes of whole output blocks already in the target
     for (;;) {
@@ -124,7 +125,7 @@ int UitpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const 
         bool uitvoerVol;
         {
             Wachtcursor wacht(dialoog);
-            r = inflate(&s, Z_NO_FLUSH);
+            r = inflater->Inflate(s);
             uitvoerVol = s.avail_out == 0;
             // A stream that ended needs no further piece: one left over from an earlier,
             // larger cut belongs to no set, whatever it is.
@@ -164,7 +165,7 @@ int UitpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const 
         return r;
     }
     voortgang.ZetPositie(100);
-    stroom.Einde();
+    inflater.reset();
     invoer.Sluit();
     invoerBuffer.reset();
     uitvoer.reset();

@@ -1,0 +1,163 @@
+// ISA-L's inflater against zlib's on the same bytes in the same windows. Whatever zlib
+// reads whole, ISA-L reads to the same output, checksum and bytes left behind; whatever zlib
+// finds cut short, asking for a dictionary, or wrong only in its trailer, ISA-L finds so too.
+// ISA-L is laxer in one known way: it takes a dynamic block whose Huffman codes (for the code
+// lengths, for literals and lengths, or for distances) are incomplete and fails only when a
+// missing code is used, where zlib refuses the block header at once.
+// So a stream that zlib refuses for such a header is one case where ISA-L may say otherwise.
+// The other is timing: each tests parts of a block header at another moment, so a stream that
+// ends within a bad header may be damaged to one and cut short to the other; the one that
+// calls it cut short must then refuse it once more bytes follow. Any other difference stops
+// the target.
+//
+// Input: byte 0 picks the input and output window sizes, bit 7 of byte 1 puts the usual
+// header 0x78 0xDA in front of the rest (so that most inputs reach ISA-L's own path); the
+// rest is the stream.
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "eis.h"
+#include "inflater.h"
+#include "standaardrun.h"
+
+namespace {
+
+using namespace zegelaar;
+using fuzz::Eis;
+
+struct Uitkomst {
+    int oordeel = 0;  // the result, with Z_BUF_ERROR counted as Z_OK: both mean cut short
+    bool controlegetalfout = false;
+    std::uint32_t controlegetal = 0;
+    std::vector<unsigned char> uit;
+    std::size_t over = 0;
+};
+
+Uitkomst Inflateer(Inflatersoort soort, const std::vector<unsigned char>& stroom,
+                   std::size_t stapIn, std::size_t stapUit) {
+    Uitkomst u;
+    const std::unique_ptr<Inflater> inflater = MaakInflater(soort);
+    Eis(inflater != nullptr);
+    Inflatevenster v;
+    std::size_t gegeven = 0;
+    const auto vulAan = [&] {
+        const std::size_t n = std::min(stapIn, stroom.size() - gegeven);
+        v.next_in = stroom.data() + gegeven;
+        v.avail_in = static_cast<std::uint32_t>(n);
+        gegeven += n;
+    };
+    vulAan();
+    std::vector<unsigned char> buffer(stapUit);
+    int r;
+    for (;;) {
+        v.next_out = buffer.data();
+        v.avail_out = static_cast<std::uint32_t>(stapUit);
+        r = inflater->Inflate(v);
+        const bool vol = v.avail_out == 0;
+        u.uit.insert(u.uit.end(), buffer.data(), v.next_out);
+        if (r != Z_OK) {
+            break;
+        }
+        if (v.avail_in == 0) {
+            if (gegeven < stroom.size()) {
+                vulAan();
+            } else if (!vol) {
+                break;
+            }
+        }
+    }
+    u.oordeel = r == Z_BUF_ERROR ? Z_OK : r;
+    u.controlegetalfout = inflater->Controlegetalfout();
+    u.controlegetal = inflater->Controlegetal();
+    u.over = v.avail_in + (stroom.size() - gegeven);
+    return u;
+}
+
+// zlib's own message for the stream's first fault, read in one go; "" when there is none.
+const char* ZlibMelding(const std::vector<unsigned char>& stroom) {
+    static std::vector<unsigned char> uit(1 << 20);
+    z_stream s{};
+    inflateInit(&s);
+    s.next_in = const_cast<unsigned char*>(stroom.data());
+    s.avail_in = static_cast<uInt>(stroom.size());
+    int r = Z_OK;
+    while (r == Z_OK) {
+        s.next_out = uit.data();
+        s.avail_out = static_cast<uInt>(uit.size());
+        r = inflate(&s, Z_NO_FLUSH);
+    }
+    const char* melding = s.msg ? s.msg : "";
+    inflateEnd(&s);
+    return melding;
+}
+
+// True when `soort` calls the stream damaged, not only in its trailer, once 400 bytes of
+// zeros, and once 400 bytes of ones, follow it.
+bool WeigertVervolg(Inflatersoort soort, const std::vector<unsigned char>& stroom) {
+    for (const unsigned char byte : {0x00, 0xFF}) {
+        std::vector<unsigned char> langer = stroom;
+        langer.resize(stroom.size() + 400, byte);
+        const Uitkomst u = Inflateer(soort, langer, langer.size(), 1 << 20);
+        if (u.oordeel != Z_DATA_ERROR || u.controlegetalfout) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OnvolledigeCode(const char* melding) {
+    return std::strcmp(melding, "invalid code lengths set") == 0 ||
+           std::strcmp(melding, "invalid distances set") == 0 ||
+           std::strcmp(melding, "invalid literal/lengths set") == 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::ZetStandaardrun(argc, argv, "inflater_fuzz");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t grootte) {
+    if (grootte < 2 || !InflaterBeschikbaar(Inflatersoort::isal)) {
+        return 0;
+    }
+    static const std::size_t stappen[] = {1, 2, 3, 7, 64, 1000, 32768, 1 << 20};
+    const std::size_t stapIn = stappen[data[0] & 7];
+    const std::size_t stapUit = stappen[(data[0] >> 3) & 7];
+    std::vector<unsigned char> stroom;
+    if (data[1] & 0x80) {
+        stroom = {0x78, 0xDA};
+    }
+    stroom.insert(stroom.end(), data + 2, data + grootte);
+
+    const Uitkomst zlib = Inflateer(Inflatersoort::zlib, stroom, stapIn, stapUit);
+    const Uitkomst isal = Inflateer(Inflatersoort::isal, stroom, stapIn, stapUit);
+    const bool zlibBeschadigd = zlib.oordeel == Z_DATA_ERROR && !zlib.controlegetalfout;
+    const bool isalBeschadigd = isal.oordeel == Z_DATA_ERROR && !isal.controlegetalfout;
+    if (zlibBeschadigd && !isalBeschadigd) {
+        Eis(OnvolledigeCode(ZlibMelding(stroom)) ||
+            (isal.oordeel == Z_OK && WeigertVervolg(Inflatersoort::isal, stroom)));
+        return 0;
+    }
+    if (isalBeschadigd && zlib.oordeel == Z_OK) {
+        Eis(WeigertVervolg(Inflatersoort::zlib, stroom));
+        return 0;
+    }
+    Eis(isal.oordeel == zlib.oordeel);
+    Eis(isal.controlegetalfout == zlib.controlegetalfout);
+    if (zlib.oordeel == Z_STREAM_END) {
+        Eis(isal.uit == zlib.uit && isal.over == zlib.over);
+        Eis(isal.controlegetal == zlib.controlegetal);
+    } else {
+        // Up to a fault each may stop at another point, but both wrote the same bytes.
+        const std::size_t n = std::min(isal.uit.size(), zlib.uit.size());
+        Eis(std::equal(isal.uit.begin(), isal.uit.begin() + static_cast<std::ptrdiff_t>(n),
+                       zlib.uit.begin()));
+    }
+    return 0;
+}
