@@ -1,10 +1,10 @@
 // "controleer": a packed file or piece set inflated in full with nothing written; intact, or
 // each fault named. A file that is no packed file of its kind is named as such, unread.
+#include "bestandstoegang.h"
 #include "controleren.h"
 #include "getal.h"
 #include "oordeel.h"
 #include "opdrachten.h"
-#include "platform.h"
 #include "terminaldialoog.h"
 #include "voortgangsregel.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "bestandsnaam.h"
+#include "bestandstoegang.h"
 #include "oordeel.h"
 #include "opdrachten.h"
-#include "platform.h"
 
 namespace zegelaar::console {
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "bestandsnaam.h"
+#include "bestandstoegang.h"
 #include "blok.h"
 #include "opdrachten.h"
-#include "platform.h"
 
 namespace zegelaar::console {
 

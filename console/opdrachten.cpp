@@ -7,9 +7,9 @@
 
 #include "actie.h"
 #include "bestandsnaam.h"
+#include "bestandstoegang.h"
 #include "getal.h"
 #include "inpakactie.h"
-#include "platform.h"
 #include "terminaldialoog.h"
 #include "uitpakactie.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "bestandsnaam.h"
+#include "bestandstoegang.h"
 #include "blok.h"
 #include "oordeel.h"
 #include "opdrachten.h"
-#include "platform.h"
 
 namespace zegelaar::console {
 

@@ -1,7 +1,7 @@
 // What an action reports after its engine ran.
 #include "actie.h"
 
-#include "platform.h"
+#include "bestandstoegang.h"
 
 namespace zegelaar {
 

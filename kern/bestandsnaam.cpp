@@ -1,7 +1,7 @@
 // Naming rules for audit files, packed files and diskette pieces.
 #include "bestandsnaam.h"
 
-#include "platform.h"
+#include "bestandstoegang.h"
 
 namespace zegelaar {
 
@@ -147,6 +147,14 @@ std::string DiskettestukNaam(const std::string& pad, std::string_view stukPatroo
     }
     const Paddelen delen = SplitsPad(pad);
     return MaakPad(delen.drive, delen.map, delen.naam, extensie);
+}
+
+std::string PadVoorOpenen(const std::string& pad) {
+#ifdef _WIN32
+    return KleineLetters(pad);
+#else
+    return pad;
+#endif
 }
 
 }  // namespace zegelaar

@@ -52,4 +52,8 @@ std::string DiskettestukNaam(const std::string& pad, std::string_view stukPatroo
 // ASCII capitals to small letters; no other byte changes.
 std::string KleineLetters(std::string tekst);
 
+// The path as the pack action hands it to the engine: lower-cased where the file system
+// ignores case (as Windows does), unchanged where it does not.
+std::string PadVoorOpenen(const std::string& pad);
+
 }  // namespace zegelaar

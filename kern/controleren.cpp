@@ -7,10 +7,10 @@
 #include <cstdio>
 
 #include "bestandsnaam.h"
+#include "bestandstoegang.h"
 #include "blok.h"
 #include "inflater.h"
 #include "ingepaktinvoer.h"
-#include "platform.h"
 #include "tekst.h"
 
 namespace zegelaar {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "bestandstoegang.h"
 #include "inflater.h"
-#include "platform.h"
 
 namespace zegelaar {
 

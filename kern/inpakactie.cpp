@@ -3,8 +3,8 @@
 
 #include "auditfilesoort.h"
 #include "bestandsnaam.h"
+#include "bestandstoegang.h"
 #include "inpakken.h"
-#include "platform.h"
 #include "tekst.h"
 #include "zelfdebestand.h"
 

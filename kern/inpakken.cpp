@@ -10,13 +10,13 @@
 #include <ctime>
 #include <optional>
 
+#include "bestandstoegang.h"
 #include "blok.h"
 #include "falen.h"
 #include "inpakkop.h"
 #include "inpakstappen.h"
 #include "knippen.h"
 #include "parallelinpakken.h"
-#include "platform.h"
 #include "tekst.h"
 #include "tijdelijkbestand.h"
 #include "toeval.h"

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "bestandstoegang.h"
 #include "blok.h"
 #include "gebruikersdialoog.h"
 #include "inpakkop.h"
-#include "platform.h"
 #include "tekst.h"
 #include "tijdelijkbestand.h"
 

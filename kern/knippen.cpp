@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "bestandsnaam.h"
+#include "bestandstoegang.h"
 #include "blok.h"
 #include "falen.h"
-#include "platform.h"
 #include "resultaatcodes.h"
 #include "tekst.h"
 #include "tijdelijkbestand.h"

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "bestandstoegang.h"
 #include "gebruikersdialoog.h"
-#include "platform.h"
 
 namespace zegelaar {
 

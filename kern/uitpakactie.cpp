@@ -3,7 +3,7 @@
 
 #include "auditfilesoort.h"
 #include "bestandsnaam.h"
-#include "platform.h"
+#include "bestandstoegang.h"
 #include "tekst.h"
 #include "uitpakken.h"
 #include "zelfdebestand.h"

@@ -7,11 +7,11 @@
 
 #include <memory>
 
+#include "bestandstoegang.h"
 #include "blok.h"
 #include "inflater.h"
 #include "ingepaktinvoer.h"
 #include "inpakkop.h"
-#include "platform.h"
 #include "tekst.h"
 #include "tijdelijkbestand.h"
 #include "zelfdebestand.h"

@@ -2,7 +2,7 @@
 #include "zelfdebestand.h"
 
 #include "bestandsnaam.h"
-#include "platform.h"
+#include "bestandstoegang.h"
 
 namespace zegelaar {
 

@@ -1,8 +1,8 @@
 // Helpers of the pack and unpack pages.
 #include "paginabediening.h"
 
+#include "bestandstoegang.h"
 #include "bronnummers.h"
-#include "platform.h"
 #include "platform/app.h"
 
 namespace {

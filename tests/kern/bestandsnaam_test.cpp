@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "platform.h"
+#include "bestandstoegang.h"
 #include "werkmap.h"
 
 namespace zegelaar {

@@ -86,8 +86,4 @@ bool ZoekPositie(std::FILE* bestand, std::uint64_t positie);
 // True for a byte that starts a double-byte character in the ANSI code page (never on Linux).
 bool IsDubbelbyteVoorloper(char c);
 
-// The path as the pack action hands it to the engine: lower-cased where the file system
-// ignores case (as Windows does), unchanged where it does not.
-std::string PadVoorOpenen(const std::string& pad);
-
 }  // namespace zegelaar

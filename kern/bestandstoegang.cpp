@@ -1,10 +1,8 @@
 // File-system differences between Linux and Windows, kept out of the engines.
-#include "platform.h"
+#include "bestandstoegang.h"
 
 #include <sys/stat.h>
 #include <sys/types.h>
-
-#include "bestandsnaam.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -334,10 +332,6 @@ bool IsDubbelbyteVoorloper(char c) {
     return IsDBCSLeadByte(static_cast<BYTE>(c)) != 0;
 }
 
-std::string PadVoorOpenen(const std::string& pad) {
-    return KleineLetters(pad);
-}
-
 #else
 
 namespace {
@@ -381,10 +375,6 @@ bool ZelfdeBestand(const std::string& a, const std::string& b) {
 
 bool IsDubbelbyteVoorloper(char) {
     return false;
-}
-
-std::string PadVoorOpenen(const std::string& pad) {
-    return pad;
 }
 
 #endif
