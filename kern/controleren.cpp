@@ -129,10 +129,8 @@ Controleverslag ControleerIngepakt(const std::string& pad,
         return verslag;
     }
     const IngepaktGevonden gevonden = ZoekSoortVanIngepakt(pad);
-    const bool stukken =
-        gevonden.eersteStuk && pad.back() == '0' && !gevonden.soort->stukPatroon.empty();
-    Ingepaktinvoer invoer(pad, stukken ? gevonden.soort->stukPatroon : std::string_view{},
-                          std::move(bestand), invoerBuffer.get());
+    Ingepaktinvoer invoer(pad, StukpatroonVan(pad, gevonden), std::move(bestand),
+                          invoerBuffer.get());
     Inflatevenster s;
     invoer.LeesBlok(s);
     verslag.stukken = 1;
