@@ -67,8 +67,7 @@ void Inflateer(Ingepaktinvoer& invoer, Inflater& inflater, Inflatevenster& s,
                 continue;  // a full output block may hold back more
             }
             if (const std::string stuk = invoer.VulAan(s); !stuk.empty()) {
-                verslag.fouten.push_back(
-                    VulIn("Diskettebestand\n%s\nkan niet geopend worden.", stuk));
+                verslag.fouten.push_back(VulIn(meldingStukNietOpen, stuk));
                 return;
             }
             gelezen += s.avail_in;
@@ -149,7 +148,7 @@ Controleverslag ControleerIngepakt(const std::string& pad,
     s.avail_in -= static_cast<uInt>(kopGrootte);
     const std::unique_ptr<Inflater> inflater = MaakInflater();
     if (!inflater) {
-        verslag.fouten.push_back("Interne fout:\nfout bij inflateInit()");
+        verslag.fouten.push_back(meldingInflateInitFout);
         return verslag;
     }
     Inflateer(invoer, *inflater, s, verslag, bijBlok);
