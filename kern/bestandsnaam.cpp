@@ -103,6 +103,18 @@ IngepaktGevonden ZoekSoortVanIngepakt(const std::string& pad) {
     return {};
 }
 
+std::string_view StukpatroonVan(const std::string& pad, std::string_view stukPatroon) {
+    if (pad.empty() || pad.back() != '0') {
+        return {};
+    }
+    return stukPatroon;
+}
+
+std::string_view StukpatroonVan(const std::string& pad, const IngepaktGevonden& gevonden) {
+    return gevonden.eersteStuk ? StukpatroonVan(pad, gevonden.soort->stukPatroon)
+                               : std::string_view{};
+}
+
 std::string PblRegel(const std::string& pad, bool voorVerzending) {
     if (pad.empty()) {
         return pad;

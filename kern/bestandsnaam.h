@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "auditfilesoort.h"
 
@@ -41,6 +42,11 @@ struct IngepaktGevonden {
 
 // The kind (any of the six) whose packed or first-piece extension the path has.
 IngepaktGevonden ZoekSoortVanIngepakt(const std::string& pad);
+
+// The piece pattern a packed file is read with: a first piece (a path ending in "0") of a kind
+// that cuts into pieces reads as the whole set, anything else as one file (an empty pattern).
+std::string_view StukpatroonVan(const std::string& pad, std::string_view stukPatroon);
+std::string_view StukpatroonVan(const std::string& pad, const IngepaktGevonden& gevonden);
 
 // Removes every ".pbl." from the path and, unless the file is packed for sending, puts
 // ".pbl" before its extension.

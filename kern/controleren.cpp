@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "bestandsnaam.h"
 #include "bestandstoegang.h"
@@ -38,11 +39,14 @@ std::string StroomFout(int r, const Inflater& inflater) {
     return "De zlib-stroom is beschadigd.";
 }
 
-// Skips the filler bytes, inflates the stream to its end and counts what it read and wrote.
-void Inflateer(Ingepaktinvoer& invoer, Inflater& inflater, Inflatevenster& s,
-               Controleverslag& verslag, const std::function<void(std::uint64_t)>& bijBlok) {
+// Skips the filler bytes and inflates the stream to its end or its first fault, adding to
+// `gelezen` the input read after the header and counting the output. Returns inflate's last
+// result, or nothing when a piece can't be opened (its sentence added).
+std::optional<int> InflateerStroom(Ingepaktinvoer& invoer, Inflater& inflater, Inflatevenster& s,
+                                   Controleverslag& verslag,
+                                   const std::function<void(std::uint64_t)>& bijBlok,
+                                   std::uint64_t& gelezen) {
     std::uint32_t vul = static_cast<std::uint32_t>(verslag.kop.aantalVulbytes);
-    std::uint64_t gelezen = s.avail_in;  // input bytes after the header
     Blokbuffer uitvoer = MaakBlokbuffer();
     int r = Z_OK;
     for (;;) {
@@ -56,20 +60,19 @@ void Inflateer(Ingepaktinvoer& invoer, Inflater& inflater, Inflatevenster& s,
             r = inflater.Inflate(s);
             verslag.uitgepakt += blokGrootte - s.avail_out;
             if (r != Z_OK) {
-                break;
+                return r;
             }
         }
         if (s.avail_in == 0) {
             if (invoer.Einde()) {
                 if (vul != 0 || s.avail_out != 0) {
-                    break;
+                    return r;
                 }
                 continue;  // a full output block may hold back more
             }
             if (const std::string stuk = invoer.VulAan(s); !stuk.empty()) {
-                verslag.fouten.push_back(
-                    VulIn("Diskettebestand\n%s\nkan niet geopend worden.", stuk));
-                return;
+                verslag.fouten.push_back(VulIn(meldingStukNietOpen, stuk));
+                return std::nullopt;
             }
             gelezen += s.avail_in;
             if (bijBlok) {
@@ -77,6 +80,12 @@ void Inflateer(Ingepaktinvoer& invoer, Inflater& inflater, Inflatevenster& s,
             }
         }
     }
+}
+
+// What the stream's end `r` leaves to count: the pieces, the Adler-32, the packed bytes, and a
+// sentence for a stream that did not end or for bytes behind it.
+void TelStroom(Ingepaktinvoer& invoer, const Inflater& inflater, Inflatevenster& s, int r,
+               std::uint64_t gelezen, Controleverslag& verslag) {
     // Bytes behind the stream, in the file in hand only: a later piece may be left over from
     // an earlier, larger cut and belongs to no set.
     std::uint64_t rest = s.avail_in;
@@ -95,6 +104,35 @@ void Inflateer(Ingepaktinvoer& invoer, Inflater& inflater, Inflatevenster& s,
         verslag.fouten.push_back("Na het einde van de zlib-stroom volgen nog " +
                                  std::to_string(rest) + " bytes.");
     }
+}
+
+// Skips the filler bytes, inflates the stream to its end and counts what it read and wrote.
+void Inflateer(Ingepaktinvoer& invoer, Inflater& inflater, Inflatevenster& s,
+               Controleverslag& verslag, const std::function<void(std::uint64_t)>& bijBlok) {
+    std::uint64_t gelezen = s.avail_in;  // input bytes after the header
+    if (const std::optional<int> r =
+            InflateerStroom(invoer, inflater, s, verslag, bijBlok, gelezen)) {
+        TelStroom(invoer, inflater, s, *r, gelezen, verslag);
+    }
+}
+
+// Reads the header at the input window's start and moves the window behind it; false, with
+// the sentence added, when the file is too short for one or names filler Zegelaar never writes.
+bool LeesKop(Inflatevenster& s, Controleverslag& verslag) {
+    if (s.avail_in < kopGrootte) {
+        verslag.fouten.push_back("Het bestand is korter dan de kop van 76 bytes.");
+        return false;
+    }
+    verslag.kop = DecodeerKop(s.next_in);
+    verslag.kopGelezen = true;
+    if (verslag.kop.aantalVulbytes != 0 && verslag.kop.aantalVulbytes != vulbytesVoorVerzending) {
+        verslag.fouten.push_back("De kop noemt " + std::to_string(verslag.kop.aantalVulbytes) +
+                                 " vulbytes; Zegelaar schrijft er 0 of 5.");
+        return false;
+    }
+    s.next_in += kopGrootte;
+    s.avail_in -= static_cast<uInt>(kopGrootte);
+    return true;
 }
 
 void VergelijkMetKop(Controleverslag& verslag) {
@@ -129,29 +167,17 @@ Controleverslag ControleerIngepakt(const std::string& pad,
         return verslag;
     }
     const IngepaktGevonden gevonden = ZoekSoortVanIngepakt(pad);
-    const bool stukken =
-        gevonden.eersteStuk && pad.back() == '0' && !gevonden.soort->stukPatroon.empty();
-    Ingepaktinvoer invoer(pad, stukken ? gevonden.soort->stukPatroon : std::string_view{},
-                          std::move(bestand), invoerBuffer.get());
+    Ingepaktinvoer invoer(pad, StukpatroonVan(pad, gevonden), std::move(bestand),
+                          invoerBuffer.get());
     Inflatevenster s;
     invoer.LeesBlok(s);
     verslag.stukken = 1;
-    if (s.avail_in < kopGrootte) {
-        verslag.fouten.push_back("Het bestand is korter dan de kop van 76 bytes.");
+    if (!LeesKop(s, verslag)) {
         return verslag;
     }
-    verslag.kop = DecodeerKop(s.next_in);
-    verslag.kopGelezen = true;
-    if (verslag.kop.aantalVulbytes != 0 && verslag.kop.aantalVulbytes != vulbytesVoorVerzending) {
-        verslag.fouten.push_back("De kop noemt " + std::to_string(verslag.kop.aantalVulbytes) +
-                                 " vulbytes; Zegelaar schrijft er 0 of 5.");
-        return verslag;
-    }
-    s.next_in += kopGrootte;
-    s.avail_in -= static_cast<uInt>(kopGrootte);
     const std::unique_ptr<Inflater> inflater = MaakInflater();
     if (!inflater) {
-        verslag.fouten.push_back("Interne fout:\nfout bij inflateInit()");
+        verslag.fouten.push_back(meldingInflateInitFout);
         return verslag;
     }
     Inflateer(invoer, *inflater, s, verslag, bijBlok);

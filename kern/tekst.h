@@ -10,6 +10,10 @@ namespace zegelaar {
 inline constexpr const char* meldingBronNietOpen =
     "Bronbestand kan niet geopend worden om te lezen.";
 inline constexpr const char* meldingGeenBuffers = "Onvoldoende geheugen voor tijdelijke buffers";
+// Unpacking and checking: a piece of the set that exists but can't be opened, and an inflater
+// that can't be set up.
+inline constexpr const char* meldingStukNietOpen = "Diskettebestand\n%s\nkan niet geopend worden.";
+inline constexpr const char* meldingInflateInitFout = "Interne fout:\nfout bij inflateInit()";
 inline constexpr const char* meldingSchrijfFout = "Fout bij schrijven";
 inline constexpr const char* vraagVervangen =
     "Het bestand\n%s\nbestaat al.\n\nMoet dit vervangen worden?";

@@ -54,7 +54,7 @@ Actieuitkomst Uitpakken(Gebruikersdialoog& dialoog, const std::string& gekozenBr
         return Geweigerd(dialoog, MeldingOnbekendeSoort());
     }
     const Auditfilesoort& soort = *gevonden.soort;
-    const std::string_view stukPatroon = gevonden.eersteStuk ? soort.stukPatroon : "";
+    const std::string_view stukPatroon = StukpatroonVan(bron, gevonden);
     if (gekozenDoel.empty()) {
         gekozenDoel = VervangExtensie(bron, std::string(soort.bronExtensie));
     }

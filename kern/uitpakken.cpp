@@ -6,9 +6,12 @@
 #include <zlib.h>
 
 #include <memory>
+#include <optional>
 
+#include "bestandsnaam.h"
 #include "bestandstoegang.h"
 #include "blok.h"
+#include "falen.h"
 #include "inflater.h"
 #include "ingepaktinvoer.h"
 #include "inpakkop.h"
@@ -24,8 +27,6 @@ constexpr const char* foutKopGeweigerd =
     "Het bestand is versleuteld voor verzending naar de Tolvaart\nof het bestand is beschadigd.";
 constexpr const char* titelKopGeweigerd = "Uitpakken niet mogelijk";
 constexpr const char* meldingDoelNietGemaakt = "Doelbestand kan niet gemaakt worden.";
-constexpr const char* meldingInitFout = "Interne fout:\nfout bij inflateInit()";
-constexpr const char* meldingStukNietOpen = "Diskettebestand\n%s\nkan niet geopend worden.";
 constexpr const char* meldingDecompressieFout = "Fout bij decompressie";
 constexpr const char* titelUitpakken = "Uitpakken Auditfile";
 
@@ -45,16 +46,13 @@ int MaakDoel(Gebruikersdialoog& dialoog, const std::string& bron, std::string_vi
              TijdelijkBestand& doelBestand) {
     const std::string& doel = doelBestand.Doel();
     if (DoelIsBron(bron, doel, stukPatroon)) {
-        dialoog.ToonMelding(VulIn(meldingDoelIsBron, doel));
-        return uitpakDoelNietGemaakt;
+        return Faal(dialoog, VulIn(meldingDoelIsBron, doel), uitpakDoelNietGemaakt);
     }
     if (BestandBestaat(doel) && !dialoog.VraagJaNee(VulIn(vraagVervangen, doel))) {
-        dialoog.ToonMelding(meldingAfgebroken);
-        return uitpakNietVervangen;
+        return Faal(dialoog, meldingAfgebroken, uitpakNietVervangen);
     }
     if (!doelBestand.Maak()) {
-        dialoog.ToonMelding(meldingDoelNietGemaakt);
-        return uitpakDoelNietGemaakt;
+        return Faal(dialoog, meldingDoelNietGemaakt, uitpakDoelNietGemaakt);
     }
     return uitpakGelukt;
 }
@@ -64,112 +62,151 @@ int MaakDoel(Gebruikersdialoog& dialoog, const std::string& bron, std::string_vi
 int PlaatsDoel(Gebruikersdialoog& dialoog, TijdelijkBestand& doelBestand, const unsigned char* rest,
                std::size_t restLengte) {
     const bool geschreven = SchrijfAlles(doelBestand.get(), rest, restLengte);
-    switch (geschreven ? doelBestand.Plaats() : Plaatsing::schrijfFout) {
-        case Plaatsing::gelukt:
-            return uitpakGelukt;
-        case Plaatsing::schrijfFout:
-            dialoog.ToonMelding(meldingSchrijfFout);
-            return uitpakLaatsteSchrijfFout;
-        case Plaatsing::naamFout:
-            break;
+    return MeldPlaatsing(dialoog, geschreven ? doelBestand.Plaats() : Plaatsing::schrijfFout,
+                         doelBestand.Doel(), uitpakLaatsteSchrijfFout, uitpakNietGeplaatst);
+}
+
+// The inflating passes over one packed file's stream: the input window over the blocks of the
+// file or its pieces, the output window over one block that goes to the target when full.
+class Ontpakker {
+  public:
+    Ontpakker(Ingepaktinvoer& invoer, Inflatevenster& s, Inflater& inflater, unsigned char* uitvoer,
+              TijdelijkBestand& doelBestand, std::uint32_t bronLaag)
+        : invoer_(invoer),
+          s_(s),
+          inflater_(inflater),
+          uitvoer_(uitvoer),
+          doelBestand_(doelBestand),
+          bronLaag_(bronLaag) {
+        s_.next_out = uitvoer_;
+        s_.avail_out = static_cast<uInt>(blokGrootte);
     }
-    dialoog.ToonMelding(VulIn(meldingNietGeplaatst, doelBestand.Doel()));
-    return uitpakNietGeplaatst;
+
+    // Inflates until the stream ends. Returns 0 or the failure's result, its message shown.
+    int Ontpak(Gebruikersdialoog& dialoog, OpenVoortgang& voortgang) {
+        for (;;) {
+            if (const int r = Doorgang(dialoog, voortgang); r != uitpakGelukt) {
+                return r;
+            }
+            if (inflate_ == Z_STREAM_END) {
+                return uitpakGelukt;
+            }
+            // More to do while input is left, or while a full output block may hold back more.
+            if (inflate_ != Z_OK || (s_.avail_in == 0 && !uitvoerVol_)) {
+                // A damaged stream, input that ran out before the stream ended, or a stream
+                // that wants a dictionary: the file is not whole, and what was decoded goes
+                // with it.
+                return Faal(dialoog, meldingDecompressieFout, uitpakDecompressieFout);
+            }
+        }
+    }
+
+    // Writes what the last pass left in the output block and gives the audit file its name.
+    int Plaats(Gebruikersdialoog& dialoog) {
+        return PlaatsDoel(dialoog, doelBestand_, uitvoer_, blokGrootte - s_.avail_out);
+    }
+
+  private:
+    // One pass under the wait cursor: inflate, refill the input, write a full output block,
+    // show the progress.
+    int Doorgang(Gebruikersdialoog& dialoog, OpenVoortgang& voortgang) {
+        Wachtcursor wacht(dialoog);
+        inflate_ = inflater_.Inflate(s_);
+        uitvoerVol_ = s_.avail_out == 0;
+        // A stream that ended needs no further piece: one left over from an earlier, larger
+        // cut belongs to no set, whatever it is.
+        if (s_.avail_in == 0 && !invoer_.Einde() && inflate_ != Z_STREAM_END) {
+            if (const std::string stuk = invoer_.VulAan(s_); !stuk.empty()) {
+                return Faal(dialoog, VulIn(meldingStukNietOpen, stuk), uitpakBronNietOpen);
+            }
+        }
+        if (uitvoerVol_ && !LegeUitvoer()) {
+            return Faal(dialoog, meldingSchrijfFout, uitpakSchrijfFout);
+        }
+        const std::uint64_t gedaan = geschreven_ + (blokGrootte - s_.avail_out);
+        voortgang.ZetPositie(Voortgangspositie(gedaan, Bronomvang(bronLaag_, gedaan)));
+        return uitpakGelukt;
+    }
+
+    // Writes the full output block and puts the output window back over it.
+    bool LegeUitvoer() {
+        if (!SchrijfAlles(doelBestand_.get(), uitvoer_, blokGrootte)) {
+            return false;
+        }
+        geschreven_ += blokGrootte;
+        s_.next_out = uitvoer_;
+        s_.avail_out = static_cast<uInt>(blokGrootte);
+        return true;
+    }
+
+    Ingepaktinvoer& invoer_;
+    Inflatevenster& s_;
+    Inflater& inflater_;
+    unsigned char* uitvoer_;
+    TijdelijkBestand& doelBestand_;
+    std::uint32_t bronLaag_;        // the low 32 bits of the audit file's size, from the header
+    std::uint64_t geschreven_ = 0;  // bytes of whole output blocks already in the target
+    int inflate_ = Z_OK;            // what the last pass's inflate returned
+    bool uitvoerVol_ = false;       // whether it filled the output block
+};
+
+// One unpack's work, from opening the source until the audit file is in place. The source,
+// the buffers and the inflater end with it; the progress window that it opens in `voortgang`
+// does not.
+int PakUit(Gebruikersdialoog& dialoog, const std::string& bron, std::string_view kenmerk,
+           std::string_view stukPatroon, TijdelijkBestand& doelBestand,
+           std::optional<OpenVoortgang>& voortgang) {
+    Bestand bronBestand = OpenOmTeLezen(bron);
+    if (!bronBestand) {
+        return Faal(dialoog, meldingBronNietOpen, uitpakBronNietOpen);
+    }
+    Blokbuffer invoerBuffer = MaakBlokbuffer();
+    Blokbuffer uitvoer = MaakBlokbuffer();
+    if (!invoerBuffer || !uitvoer) {
+        return Faal(dialoog, meldingGeenBuffers, uitpakGeenBuffers);
+    }
+    const std::string_view patroon = StukpatroonVan(bron, stukPatroon);
+    Ingepaktinvoer invoer(bron, patroon, std::move(bronBestand), invoerBuffer.get());
+    Inflatevenster s;
+    invoer.LeesBlok(s);
+    if (!ControleerKop(s.next_in, s.avail_in, kenmerk)) {
+        dialoog.ToonFout(foutKopGeweigerd, titelKopGeweigerd);
+        return uitpakKopGeweigerd;
+    }
+    const InpakKop kop = DecodeerKop(s.next_in);
+    s.next_in += kopGrootte;
+    s.avail_in -= static_cast<uInt>(kopGrootte);
+    if (const int r = MaakDoel(dialoog, bron, patroon, doelBestand); r != uitpakGelukt) {
+        return r;
+    }
+    voortgang.emplace(dialoog.Voortgang(), titelUitpakken);
+    const std::unique_ptr<Inflater> inflater = MaakInflater();
+    if (!inflater) {
+        return Faal(dialoog, meldingInflateInitFout, uitpakInitFout);
+    }
+    Ontpakker ontpakker(invoer, s, *inflater, uitvoer.get(), doelBestand,
+                        static_cast<std::uint32_t>(kop.bronGrootte));
+    if (const int r = ontpakker.Ontpak(dialoog, *voortgang); r != uitpakGelukt) {
+        return r;
+    }
+    return ontpakker.Plaats(dialoog);
 }
 
 }  // namespace
 
 int UitpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const std::string& doel,
                      std::string_view kenmerk, std::string_view stukPatroon) {
-    Bestand bronBestand = OpenOmTeLezen(bron);
-    if (!bronBestand) {
-        dialoog.ToonMelding(meldingBronNietOpen);
-        return uitpakBronNietOpen;
-    }
-    const bool stukModus = !bron.empty() && bron.back() == '0' && !stukPatroon.empty();
-    Blokbuffer invoerBuffer = MaakBlokbuffer();
-    Blokbuffer uitvoer = MaakBlokbuffer();
-    if (!invoerBuffer || !uitvoer) {
-        dialoog.ToonMelding(meldingGeenBuffers);
-        return uitpakGeenBuffers;
-    }
-    Inflatevenster s;
-    s.next_out = uitvoer.get();
-    s.avail_out = static_cast<uInt>(blokGrootte);
-    const std::string_view patroon = stukModus ? stukPatroon : std::string_view{};
-    Ingepaktinvoer invoer(bron, patroon, std::move(bronBestand), invoerBuffer.get());
-    invoer.LeesBlok(s);
-
-    if (!ControleerKop(s.next_in, s.avail_in, kenmerk)) {
-        dialoog.ToonFout(foutKopGeweigerd, titelKopGeweigerd);
-        return uitpakKopGeweigerd;
-    }
-    const InpakKop kop = DecodeerKop(s.next_in);
-
+    // The target and the progress window outlive the work: the source, the buffers and the
+    // inflater are gone before the wait for "Sluiten", and after a failure the window closes
+    // before the unfinished target is removed.
     TijdelijkBestand doelBestand(dialoog, doel);
-    if (const int r = MaakDoel(dialoog, bron, patroon, doelBestand); r != 0) {
+    std::optional<OpenVoortgang> voortgang;
+    if (const int r = PakUit(dialoog, bron, kenmerk, stukPatroon, doelBestand, voortgang);
+        r != uitpakGelukt) {
         return r;
     }
-    s.next_in += kopGrootte;
-    s.avail_in -= static_cast<uInt>(kopGrootte);
-    OpenVoortgang voortgang(dialoog.Voortgang(), titelUitpakken);
-    std::unique_ptr<Inflater> inflater = MaakInflater();
-    if (!inflater) {
-        dialoog.ToonMelding(meldingInitFout);
-        return uitpakInitFout;
-    }
-
-    std::uint64_t geschreven = 0;  // bytes of whole output blocks already in the target
-    for (;;) {
-        int r;
-        bool uitvoerVol;
-        {
-            Wachtcursor wacht(dialoog);
-            r = inflater->Inflate(s);
-            uitvoerVol = s.avail_out == 0;
-            // A stream that ended needs no further piece: one left over from an earlier,
-            // larger cut belongs to no set, whatever it is.
-            if (s.avail_in == 0 && !invoer.Einde() && r != Z_STREAM_END) {
-                if (const std::string stuk = invoer.VulAan(s); !stuk.empty()) {
-                    dialoog.ToonMelding(VulIn(meldingStukNietOpen, stuk));
-                    return uitpakBronNietOpen;
-                }
-            }
-            if (uitvoerVol) {
-                if (!SchrijfAlles(doelBestand.get(), uitvoer.get(), blokGrootte)) {
-                    dialoog.ToonMelding(meldingSchrijfFout);
-                    return uitpakSchrijfFout;
-                }
-                geschreven += blokGrootte;
-                s.next_out = uitvoer.get();
-                s.avail_out = static_cast<uInt>(blokGrootte);
-            }
-            const std::uint64_t gedaan = geschreven + (blokGrootte - s.avail_out);
-            voortgang.ZetPositie(Voortgangspositie(
-                gedaan, Bronomvang(static_cast<std::uint32_t>(kop.bronGrootte), gedaan)));
-        }
-        if (r == Z_STREAM_END) {
-            break;
-        }
-        // More to do while input is left, or while a full output block may hold back more.
-        if (r == Z_OK && (s.avail_in != 0 || uitvoerVol)) {
-            continue;
-        }
-        // A damaged stream, input that ran out before the stream ended, or a stream that wants
-        // a dictionary: the file is not whole, and what was decoded goes with it.
-        dialoog.ToonMelding(meldingDecompressieFout);
-        return uitpakDecompressieFout;
-    }
-    if (const int r = PlaatsDoel(dialoog, doelBestand, uitvoer.get(), blokGrootte - s.avail_out);
-        r != 0) {
-        return r;
-    }
-    voortgang.ZetPositie(100);
-    inflater.reset();
-    invoer.Sluit();
-    invoerBuffer.reset();
-    uitvoer.reset();
-    voortgang.WachtOpSluiten();
+    voortgang->ZetPositie(100);
+    voortgang->WachtOpSluiten();
     return uitpakGelukt;
 }
 

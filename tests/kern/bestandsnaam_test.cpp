@@ -114,6 +114,31 @@ TEST(ZoekSoort, HerkentExtensiesZonderHoofdletterverschil) {
     }
 }
 
+TEST(StukpatroonVan, AlleenEenEersteStukVanEenGeknipteSoortLeestAlsReeks) {
+    struct Geval {
+        const char* pad;
+        std::string_view patroon;
+    };
+    const Geval gevallen[] = {
+        {"boek.pbl.xf0", ".xf%d"}, {"BOEK.XF0", ".xf%d"}, {"boek.ad0", ".ad%d"},
+        {"boek.pbl.xfc", ""},      {"boek.xv0", ""},  // a kind that is never cut
+        {"boek.xf1", ""},          {"boek.xaf", ""},
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_EQ(StukpatroonVan(g.pad, ZoekSoortVanIngepakt(g.pad)), g.patroon) << g.pad;
+    }
+    // The engine, handed a pattern, reads a set only from a path that ends in "0".
+    EXPECT_EQ(StukpatroonVan("boek.pbl.xf0", ".xf%d"), ".xf%d");
+    EXPECT_EQ(StukpatroonVan("boek.pbl.xfc", ".xf%d"), "");
+    EXPECT_EQ(StukpatroonVan("", ".xf%d"), "");
+    EXPECT_EQ(StukpatroonVan("boek.pbl.xf0", ""), "");
+    // Every first-piece extension ends in "0", so a first piece found by its extension always
+    // passes that test too.
+    for (const Auditfilesoort* soort : Auditfilesoorten) {
+        EXPECT_EQ(soort->eersteStukExtensie.back(), '0') << soort->eersteStukExtensie;
+    }
+}
+
 TEST(PblRegel, MarkeertOfVerwijdertPbl) {
     struct Geval {
         const char* pad;
