@@ -41,13 +41,17 @@ std::string StroomFout(int r, const Inflater& inflater) {
 
 // Skips the filler bytes and inflates the stream to its end or its first fault, adding to
 // `gelezen` the input read after the header and counting the output. Returns inflate's last
-// result, or nothing when a piece can't be opened (its sentence added).
+// result, or nothing when a piece can't be opened or no output buffer had (its sentence added).
 std::optional<int> InflateerStroom(Ingepaktinvoer& invoer, Inflater& inflater, Inflatevenster& s,
                                    Controleverslag& verslag,
                                    const std::function<void(std::uint64_t)>& bijBlok,
                                    std::uint64_t& gelezen) {
     std::uint32_t vul = static_cast<std::uint32_t>(verslag.kop.aantalVulbytes);
     Blokbuffer uitvoer = MaakBlokbuffer();
+    if (!uitvoer) {
+        verslag.fouten.push_back(meldingGeenBuffers);
+        return std::nullopt;
+    }
     int r = Z_OK;
     for (;;) {
         const uInt overslaan = std::min<uInt>(vul, s.avail_in);
