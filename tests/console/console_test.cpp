@@ -17,6 +17,7 @@
 #include "blok.h"
 #include "inpakkop.h"
 #include "opdrachten.h"
+#include "programma.h"
 #include "resultaatcodes.h"
 #include "voortgangsregel.h"
 #include "werkmap.h"
@@ -243,16 +244,7 @@ std::string OpTerminal(const test::Werkmap& map, const std::vector<std::string>&
     int meester = -1;
     const pid_t kind = forkpty(&meester, nullptr, nullptr, &grootte);
     if (kind == 0) {
-        if (chdir(map.Pad().c_str()) != 0) {
-            _exit(127);
-        }
-        std::vector<char*> argv{const_cast<char*>(ZEGELAAR_PROGRAMMA)};
-        for (const std::string& a : argumenten) {
-            argv.push_back(const_cast<char*>(a.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(ZEGELAAR_PROGRAMMA, argv.data());
-        _exit(127);
+        test::WordProgramma(map.Pad(), argumenten);
     }
     std::string ontvangen;
     char buffer[4096];

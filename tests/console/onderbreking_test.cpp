@@ -16,6 +16,7 @@
 #include "auditfilesoort.h"
 #include "blok.h"
 #include "inpakkop.h"
+#include "programma.h"
 #include "werkmap.h"
 
 namespace zegelaar {
@@ -31,19 +32,10 @@ constexpr std::uint64_t GiB = std::uint64_t{1} << 30;
 pid_t Start(const std::string& map, const std::vector<std::string>& argumenten) {
     const pid_t pid = fork();
     if (pid == 0) {
-        if (chdir(map.c_str()) != 0) {
-            _exit(127);
-        }
         std::freopen("/dev/null", "r", stdin);
-        std::freopen(".uit", "w", stdout);
-        std::freopen(".fouten", "w", stderr);
-        std::vector<char*> argv{const_cast<char*>(ZEGELAAR_PROGRAMMA)};
-        for (const std::string& a : argumenten) {
-            argv.push_back(const_cast<char*>(a.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(ZEGELAAR_PROGRAMMA, argv.data());
-        _exit(127);
+        std::freopen((map + "/.uit").c_str(), "w", stdout);
+        std::freopen((map + "/.fouten").c_str(), "w", stderr);
+        test::WordProgramma(map, argumenten);
     }
     return pid;
 }
