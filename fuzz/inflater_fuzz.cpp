@@ -22,6 +22,7 @@
 
 #include "eis.h"
 #include "inflater.h"
+#include "inflaterrit.h"
 #include "standaardrun.h"
 
 namespace {
@@ -29,52 +30,15 @@ namespace {
 using namespace zegelaar;
 using fuzz::Eis;
 
-struct Uitkomst {
-    int oordeel = 0;  // the result, with Z_BUF_ERROR counted as Z_OK: both mean cut short
-    bool controlegetalfout = false;
-    std::uint32_t controlegetal = 0;
-    std::vector<unsigned char> uit;
-    std::size_t over = 0;
-};
-
-Uitkomst Inflateer(Inflatersoort soort, const std::vector<unsigned char>& stroom,
-                   std::size_t stapIn, std::size_t stapUit) {
-    Uitkomst u;
+// The result of one inflater on the stream, with Z_BUF_ERROR counted as Z_OK: both mean cut
+// short.
+test::Inflaterrit Inflateer(Inflatersoort soort, const std::vector<unsigned char>& stroom,
+                            std::size_t stapIn, std::size_t stapUit) {
     const std::unique_ptr<Inflater> inflater = MaakInflater(soort);
     Eis(inflater != nullptr);
-    Inflatevenster v;
-    std::size_t gegeven = 0;
-    const auto vulAan = [&] {
-        const std::size_t n = std::min(stapIn, stroom.size() - gegeven);
-        v.next_in = stroom.data() + gegeven;
-        v.avail_in = static_cast<std::uint32_t>(n);
-        gegeven += n;
-    };
-    vulAan();
-    std::vector<unsigned char> buffer(stapUit);
-    int r;
-    for (;;) {
-        v.next_out = buffer.data();
-        v.avail_out = static_cast<std::uint32_t>(stapUit);
-        r = inflater->Inflate(v);
-        const bool vol = v.avail_out == 0;
-        u.uit.insert(u.uit.end(), buffer.data(), v.next_out);
-        if (r != Z_OK) {
-            break;
-        }
-        if (v.avail_in == 0) {
-            if (gegeven < stroom.size()) {
-                vulAan();
-            } else if (!vol) {
-                break;
-            }
-        }
-    }
-    u.oordeel = r == Z_BUF_ERROR ? Z_OK : r;
-    u.controlegetalfout = inflater->Controlegetalfout();
-    u.controlegetal = inflater->Controlegetal();
-    u.over = v.avail_in + (stroom.size() - gegeven);
-    return u;
+    test::Inflaterrit rit = test::Rijd(*inflater, stroom, stapIn, stapUit);
+    rit.r = rit.r == Z_BUF_ERROR ? Z_OK : rit.r;
+    return rit;
 }
 
 // zlib's own message for the stream's first fault, read in one go; "" when there is none.
@@ -101,8 +65,8 @@ bool WeigertVervolg(Inflatersoort soort, const std::vector<unsigned char>& stroo
     for (const unsigned char byte : {0x00, 0xFF}) {
         std::vector<unsigned char> langer = stroom;
         langer.resize(stroom.size() + 400, byte);
-        const Uitkomst u = Inflateer(soort, langer, langer.size(), 1 << 20);
-        if (u.oordeel != Z_DATA_ERROR || u.controlegetalfout) {
+        const test::Inflaterrit u = Inflateer(soort, langer, langer.size(), 1 << 20);
+        if (u.r != Z_DATA_ERROR || u.controlegetalfout) {
             return false;
         }
     }
@@ -135,23 +99,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     }
     stroom.insert(stroom.end(), data + 2, data + grootte);
 
-    const Uitkomst zlib = Inflateer(Inflatersoort::zlib, stroom, stapIn, stapUit);
-    const Uitkomst isal = Inflateer(Inflatersoort::isal, stroom, stapIn, stapUit);
-    const bool zlibBeschadigd = zlib.oordeel == Z_DATA_ERROR && !zlib.controlegetalfout;
-    const bool isalBeschadigd = isal.oordeel == Z_DATA_ERROR && !isal.controlegetalfout;
+    const test::Inflaterrit zlib = Inflateer(Inflatersoort::zlib, stroom, stapIn, stapUit);
+    const test::Inflaterrit isal = Inflateer(Inflatersoort::isal, stroom, stapIn, stapUit);
+    const bool zlibBeschadigd = zlib.r == Z_DATA_ERROR && !zlib.controlegetalfout;
+    const bool isalBeschadigd = isal.r == Z_DATA_ERROR && !isal.controlegetalfout;
     if (zlibBeschadigd && !isalBeschadigd) {
         Eis(OnvolledigeCode(ZlibMelding(stroom)) ||
-            (isal.oordeel == Z_OK && WeigertVervolg(Inflatersoort::isal, stroom)));
+            (isal.r == Z_OK && WeigertVervolg(Inflatersoort::isal, stroom)));
         return 0;
     }
-    if (isalBeschadigd && zlib.oordeel == Z_OK) {
+    if (isalBeschadigd && zlib.r == Z_OK) {
         Eis(WeigertVervolg(Inflatersoort::zlib, stroom));
         return 0;
     }
-    Eis(isal.oordeel == zlib.oordeel);
+    Eis(isal.r == zlib.r);
     Eis(isal.controlegetalfout == zlib.controlegetalfout);
-    if (zlib.oordeel == Z_STREAM_END) {
-        Eis(isal.uit == zlib.uit && isal.over == zlib.over);
+    if (zlib.r == Z_STREAM_END) {
+        Eis(isal.uit == zlib.uit && isal.overgebleven == zlib.overgebleven);
         Eis(isal.controlegetal == zlib.controlegetal);
     } else {
         // Up to a fault each may stop at another point, but both wrote the same bytes.

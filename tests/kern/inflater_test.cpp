@@ -2,6 +2,7 @@
 // given whole and in small windows. Unpacking and checking turn every fault into
 // "Fout bij decompressie", so an inflater that let one pass would unpack a damaged file.
 #include "inflater.h"
+#include "inflaterrit.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -121,52 +122,6 @@ const std::vector<Geval>& Gevallen() {
     return gevallen;
 }
 
-struct Uitkomst {
-    int r = Z_OK;
-    Bytes uit;
-    std::size_t overgebleven = 0;  // input bytes the inflater did not take
-    bool controlegetalfout = false;
-    std::uint32_t controlegetal = 0;
-};
-
-// Feeds `stroom` in input windows of `stapIn` bytes and takes output in windows of `stapUit`,
-// the way the engines do: refill when the input is used up, drain when the output is full.
-Uitkomst Inflateer(Inflater& inflater, const Bytes& stroom, std::size_t stapIn,
-                   std::size_t stapUit) {
-    Uitkomst u;
-    Inflatevenster v;
-    std::size_t gegeven = 0;
-    const auto vulAan = [&] {
-        const std::size_t n = std::min(stapIn, stroom.size() - gegeven);
-        v.next_in = stroom.data() + gegeven;
-        v.avail_in = static_cast<std::uint32_t>(n);
-        gegeven += n;
-    };
-    vulAan();
-    Bytes buffer(stapUit);
-    for (;;) {
-        v.next_out = buffer.data();
-        v.avail_out = static_cast<std::uint32_t>(stapUit);
-        u.r = inflater.Inflate(v);
-        const bool vol = v.avail_out == 0;
-        u.uit.insert(u.uit.end(), buffer.data(), v.next_out);
-        if (u.r != Z_OK) {
-            break;
-        }
-        if (v.avail_in == 0) {
-            if (gegeven < stroom.size()) {
-                vulAan();
-            } else if (!vol) {
-                break;
-            }
-        }
-    }
-    u.overgebleven = v.avail_in + (stroom.size() - gegeven);
-    u.controlegetalfout = inflater.Controlegetalfout();
-    u.controlegetal = inflater.Controlegetal();
-    return u;
-}
-
 const char* Naam(Inflatersoort soort) {
     return soort == Inflatersoort::zlib ? "zlib" : "isal";
 }
@@ -191,7 +146,7 @@ TEST_P(InflaterTest, ElkeStroomKrijgtHetOordeelVanZlib) {
         for (const Vensters& w : vensters) {
             const std::unique_ptr<Inflater> inflater = MaakInflater(GetParam());
             ASSERT_NE(inflater, nullptr);
-            const Uitkomst u = Inflateer(*inflater, g.stroom, w.in, w.uit);
+            const test::Inflaterrit u = test::Rijd(*inflater, g.stroom, w.in, w.uit);
             const std::string waar = std::string(g.wat) + ", vensters " + std::to_string(w.in) +
                                      "/" + std::to_string(w.uit) + ", r " + std::to_string(u.r);
             const bool begin =
@@ -238,8 +193,8 @@ TEST_P(InflaterTest, EenFoutOfEindeBlijft) {
             continue;
         }
         const std::unique_ptr<Inflater> inflater = MaakInflater(GetParam());
-        const Uitkomst eerst = Inflateer(*inflater, g.stroom, 1 << 20, 1 << 20);
-        const Uitkomst daarna = Inflateer(*inflater, data, 1 << 20, 1 << 20);
+        const test::Inflaterrit eerst = test::Rijd(*inflater, g.stroom, 1 << 20, 1 << 20);
+        const test::Inflaterrit daarna = test::Rijd(*inflater, data, 1 << 20, 1 << 20);
         EXPECT_EQ(daarna.r, eerst.r) << g.wat;
         EXPECT_TRUE(daarna.uit.empty()) << g.wat;
     }
