@@ -117,6 +117,11 @@ bool SchrijfNaarSchijf(std::FILE* bestand) {
     return std::fflush(bestand) == 0 && FlushFileBuffers(h) != 0;
 }
 
+// Windows has no call that starts writing back without waiting; FlushFileBuffers does it all.
+bool BeginNaarSchijf(std::FILE* bestand) {
+    return std::fflush(bestand) == 0;
+}
+
 bool GeefNaam(const std::string& nieuw, const std::string& doel) {
     return MoveFileExW(BreedPad(nieuw).c_str(), BreedPad(doel).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
@@ -165,6 +170,15 @@ Bestand MaakNieuwBestand(const std::string& pad) {
 
 bool SchrijfNaarSchijf(std::FILE* bestand) {
     return std::fflush(bestand) == 0 && ::fsync(fileno(bestand)) == 0;
+}
+
+// Where the file system can't start the writing early, the final fsync does all of it.
+bool BeginNaarSchijf(std::FILE* bestand) {
+    if (std::fflush(bestand) != 0) {
+        return false;
+    }
+    ::sync_file_range(fileno(bestand), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return true;
 }
 
 // The folder is flushed too, so that after a power failure the name points at the new file.

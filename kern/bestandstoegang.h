@@ -23,6 +23,11 @@ Bestand MaakNieuwBestand(const std::string& pad);
 // Writes what the stream holds to the file and the file's data to the disk; true on success.
 bool SchrijfNaarSchijf(std::FILE* bestand);
 
+// Hands what the stream holds to the file and starts writing it to the disk without waiting,
+// so that the final SchrijfNaarSchijf finds little left to do. False when the stream's buffer
+// can't be written.
+bool BeginNaarSchijf(std::FILE* bestand);
+
 // Gives the file `nieuw` the name `doel` in one step, replacing a file of that name; both lie
 // in one folder. True once the new name is on the disk.
 bool GeefNaam(const std::string& nieuw, const std::string& doel);

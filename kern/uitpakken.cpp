@@ -130,7 +130,8 @@ class Ontpakker {
 
     // Writes the full output block and puts the output window back over it.
     bool LegeUitvoer() {
-        if (!SchrijfAlles(doelBestand_.get(), uitvoer_, blokGrootte)) {
+        if (!SchrijfAlles(doelBestand_.get(), uitvoer_, blokGrootte) ||
+            !BeginNaarSchijf(doelBestand_.get())) {
             return false;
         }
         geschreven_ += blokGrootte;
