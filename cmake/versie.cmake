@@ -1,7 +1,7 @@
 # The version is written once, in project(); every file that shows it is generated from it
 # here. The Windows resources and manifests want four numbers.
 if(NOT PROJECT_VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+$")
-    message(FATAL_ERROR "De versie heeft vier getallen nodig, zoals 3.0.0.10: ${PROJECT_VERSION}")
+    message(FATAL_ERROR "De versie heeft vier getallen nodig, zoals 1.2.3.4: ${PROJECT_VERSION}")
 endif()
 string(REPLACE "." "," ZEGELAAR_VERSIE_DELEN "${PROJECT_VERSION}")
 string(REPLACE "." ", " ZEGELAAR_VERSIE_BRONTEKST "${PROJECT_VERSION}")
