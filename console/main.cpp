@@ -9,6 +9,7 @@
 #include "opdrachten.h"
 #include "standaarduitvoer.h"
 #include "terminaldialoog.h"
+#include "zegelaarversie.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -34,7 +35,7 @@ int Draai(const std::vector<std::string>& argumenten) {
         return afsluitGelukt;
     }
     if (opdracht.soort == Soort::versie) {
-        std::puts("zegelaar 3.0.0.10");
+        std::puts("zegelaar " ZEGELAAR_VERSIE);
         return afsluitGelukt;
     }
     VangOnderbreking();

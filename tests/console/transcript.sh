@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs one console transcript: the script beside its expected standard output (.uit), standard
 # error (.fouten) and exit status (.status), in a fresh folder with `zegelaar` on the path, and
-# compares all three exactly. ZEGELAAR_HERSCHRIJF=1 writes the expected files instead, for a
-# person to read through before they are committed.
+# compares all three exactly. The expected files write the build's version, the third argument,
+# as @VERSIE@. ZEGELAAR_HERSCHRIJF=1 writes the expected files instead, for a person to read
+# through before they are committed.
 set -uo pipefail
 programma=$1
 script=$(realpath "$2")
+versie=$3
 map=$(mktemp -d)
 trap 'rm -rf "$map"' EXIT
 mkdir "$map/bin"
@@ -19,13 +21,14 @@ echo $? >"$map/.status"
 
 if [ "${ZEGELAAR_HERSCHRIJF:-}" = 1 ]; then
     for deel in uit fouten status; do
-        cp "$map/.$deel" "$script.$deel"
+        sed "s/${versie//./\\.}/@VERSIE@/g" "$map/.$deel" >"$script.$deel"
     done
     exit 0
 fi
 verschil=0
 for deel in uit fouten status; do
-    if ! diff -u --label "verwacht $deel" --label "gekregen $deel" "$script.$deel" "$map/.$deel"; then
+    if ! diff -u --label "verwacht $deel" --label "gekregen $deel" \
+        <(sed "s/@VERSIE@/$versie/g" "$script.$deel") "$map/.$deel"; then
         verschil=1
     fi
 done

@@ -6,6 +6,7 @@
 #include "bronnummers.h"
 #include "gevallen.h"
 #include "platform/app.h"
+#include "zegelaarversie.h"
 
 namespace {
 
@@ -44,17 +45,21 @@ void Versie() {
     VS_FIXEDFILEINFO* vast = nullptr;
     UINT lengte = 0;
     REQUIRE(::VerQueryValueA(blok.data(), "\\", reinterpret_cast<void**>(&vast), &lengte));
-    CHECK_EQ(static_cast<DWORD>(0x00030000), vast->dwFileVersionMS);
-    CHECK_EQ(static_cast<DWORD>(0x0000000A), vast->dwFileVersionLS);
-    CHECK_EQ(static_cast<DWORD>(0x00030000), vast->dwProductVersionMS);
-    CHECK_EQ(static_cast<DWORD>(0x0000000A), vast->dwProductVersionLS);
+    // The build's version, two numbers in each half.
+    const DWORD delen[] = {ZEGELAAR_VERSIE_DELEN};
+    const DWORD hoog = delen[0] << 16 | delen[1];
+    const DWORD laag = delen[2] << 16 | delen[3];
+    CHECK_EQ(hoog, vast->dwFileVersionMS);
+    CHECK_EQ(laag, vast->dwFileVersionLS);
+    CHECK_EQ(hoog, vast->dwProductVersionMS);
+    CHECK_EQ(laag, vast->dwProductVersionLS);
     CHECK_EQ(static_cast<DWORD>(0x3F), vast->dwFileFlagsMask);
     CHECK_EQ(static_cast<DWORD>(0), vast->dwFileFlags);
     CHECK_EQ(static_cast<DWORD>(VOS__WINDOWS32), vast->dwFileOS);
     CHECK_EQ(static_cast<DWORD>(VFT_APP), vast->dwFileType);
     CHECK_EQ(static_cast<DWORD>(0), vast->dwFileSubtype);
-    CHECK_EQ(std::string("3, 0, 0, 10"), Versietekst(blok, "FileVersion"));
-    CHECK_EQ(std::string("3, 0, 0, 10"), Versietekst(blok, "ProductVersion"));
+    CHECK_EQ(std::string(ZEGELAAR_VERSIE_BRONTEKST), Versietekst(blok, "FileVersion"));
+    CHECK_EQ(std::string(ZEGELAAR_VERSIE_BRONTEKST), Versietekst(blok, "ProductVersion"));
     for (const char* leeg : {"Comments", "LegalTrademarks", "PrivateBuild", "SpecialBuild"}) {
         CHECK_EQ(std::string(""), Versietekst(blok, leeg));
     }
@@ -70,6 +75,7 @@ void Manifest() {
     REQUIRE(bron);
     const std::string tekst(static_cast<const char*>(::LockResource(::LoadResource(nullptr, bron))),
                             ::SizeofResource(nullptr, bron));
+    CHECK(tekst.find("name=\"Zegelaar\" version=\"" ZEGELAAR_VERSIE "\"") != std::string::npos);
     CHECK(tekst.find("Microsoft.Windows.Common-Controls") != std::string::npos);
     CHECK(tekst.find("version=\"6.0.0.0\"") != std::string::npos);
     CHECK(tekst.find("<dpiAware") != std::string::npos);

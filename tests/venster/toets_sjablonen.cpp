@@ -11,6 +11,7 @@
 
 #include "bronnummers.h"
 #include "gevallen.h"
+#include "zegelaarversie.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ const Sjabloon sjablonen[] = {
      188,
      "Over Zegelaar",
      {{geen, tekst, "#128", 11, 17, 20, 20, SS_ICON},
-      {geen, tekst, "Zegelaar versie 3.0.0.10", 40, 10, 119, 8, SS_NOPREFIX | WS_GROUP},
+      {geen, tekst, ZEGELAAR_VERSIE_OVER, 40, 10, 119, 8, SS_NOPREFIX | WS_GROUP},
       {geen, tekst, nullptr, 40, 122, 188, 38, WS_GROUP},
       {IDOK, knop, "Sluiten", 190, 167, 50, 14, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
       {IDC_OVER_TEKST, tekst, "", 40, 29, 200, 91, WS_GROUP}}},
