@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "eis.h"
-#include "inflater.h"
 #include "inflaterrit.h"
+#include "maakinflater.h"
 #include "standaardrun.h"
 
 namespace {
@@ -30,14 +30,16 @@ namespace {
 using namespace zegelaar;
 using fuzz::Eis;
 
-// The result of one inflater on the stream, with Z_BUF_ERROR counted as Z_OK: both mean cut
+// The result of one inflater on the stream, with no progress counted as busy: both mean cut
 // short.
 test::Inflaterrit Inflateer(Inflatersoort soort, const std::vector<unsigned char>& stroom,
                             std::size_t stapIn, std::size_t stapUit) {
     const std::unique_ptr<Inflater> inflater = MaakInflater(soort);
     Eis(inflater != nullptr);
     test::Inflaterrit rit = test::Rijd(*inflater, stroom, stapIn, stapUit);
-    rit.r = rit.r == Z_BUF_ERROR ? Z_OK : rit.r;
+    if (rit.r == Inflateuitslag::geenVoortgang) {
+        rit.r = Inflateuitslag::bezig;
+    }
     return rit;
 }
 
@@ -66,7 +68,7 @@ bool WeigertVervolg(Inflatersoort soort, const std::vector<unsigned char>& stroo
         std::vector<unsigned char> langer = stroom;
         langer.resize(stroom.size() + 400, byte);
         const test::Inflaterrit u = Inflateer(soort, langer, langer.size(), 1 << 20);
-        if (u.r != Z_DATA_ERROR || u.controlegetalfout) {
+        if (u.r != Inflateuitslag::beschadigd) {
             return false;
         }
     }
@@ -101,20 +103,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
 
     const test::Inflaterrit zlib = Inflateer(Inflatersoort::zlib, stroom, stapIn, stapUit);
     const test::Inflaterrit isal = Inflateer(Inflatersoort::isal, stroom, stapIn, stapUit);
-    const bool zlibBeschadigd = zlib.r == Z_DATA_ERROR && !zlib.controlegetalfout;
-    const bool isalBeschadigd = isal.r == Z_DATA_ERROR && !isal.controlegetalfout;
+    const bool zlibBeschadigd = zlib.r == Inflateuitslag::beschadigd;
+    const bool isalBeschadigd = isal.r == Inflateuitslag::beschadigd;
     if (zlibBeschadigd && !isalBeschadigd) {
         Eis(OnvolledigeCode(ZlibMelding(stroom)) ||
-            (isal.r == Z_OK && WeigertVervolg(Inflatersoort::isal, stroom)));
+            (isal.r == Inflateuitslag::bezig && WeigertVervolg(Inflatersoort::isal, stroom)));
         return 0;
     }
-    if (isalBeschadigd && zlib.r == Z_OK) {
+    if (isalBeschadigd && zlib.r == Inflateuitslag::bezig) {
         Eis(WeigertVervolg(Inflatersoort::zlib, stroom));
         return 0;
     }
     Eis(isal.r == zlib.r);
-    Eis(isal.controlegetalfout == zlib.controlegetalfout);
-    if (zlib.r == Z_STREAM_END) {
+    if (zlib.r == Inflateuitslag::einde) {
         Eis(isal.uit == zlib.uit && isal.overgebleven == zlib.overgebleven);
         Eis(isal.controlegetal == zlib.controlegetal);
     } else {

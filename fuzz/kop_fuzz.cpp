@@ -17,7 +17,9 @@ using fuzz::Eis;
 
 // The fields that the test reads, taken straight from their offsets.
 bool Aanvaardbaar(const unsigned char* b, std::string_view kenmerk) {
-    return std::memcmp(b, kenmerk.data(), 6) == 0 && (b[68] & 8) == 0 && b[13] == 0 && b[14] == 2;
+    return std::memcmp(b + kopveld::kenmerk.plek, kenmerk.data(), 6) == 0 &&
+           (b[kopveld::toevalsWoord.plek] & 8) == 0 && b[kopveld::voorVerzending.plek] == 0 &&
+           b[kopveld::versie.plek] == 2;
 }
 
 }  // namespace
@@ -43,11 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     }
     // Decoding and encoding again gives back every byte but the reserved ones, which are 0.
     const Kopbytes terug = CodeerKop(DecodeerKop(bytes.data()));
-    static constexpr int gereserveerd[][2] = {{12, 1},  {15, 1}, {20, 4},
-                                              {36, 12}, {56, 4}, {72, 4}};
     std::vector<unsigned char> verwacht(bytes.begin(), bytes.begin() + kopGrootte);
-    for (const auto& [plek, lengte] : gereserveerd) {
-        std::memset(verwacht.data() + plek, 0, static_cast<std::size_t>(lengte));
+    for (const Kopveld& veld : gereserveerdeKopvelden) {
+        std::memset(verwacht.data() + veld.plek, 0, veld.grootte);
     }
     Eis(std::memcmp(terug.data(), verwacht.data(), kopGrootte) == 0);
     return 0;

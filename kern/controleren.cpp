@@ -2,16 +2,16 @@
 // sentence for each way the file differs from what the packer writes.
 #include "controleren.h"
 
-#include <zlib.h>
-
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
 #include "bestandsnaam.h"
 #include "bestandstoegang.h"
 #include "blok.h"
-#include "inflater.h"
 #include "ingepaktinvoer.h"
+#include "maakinflater.h"
 #include "tekst.h"
 
 namespace zegelaar {
@@ -24,46 +24,50 @@ std::string Hex(std::uint32_t w) {
     return tekst;
 }
 
-std::string StroomFout(int r, const Inflater& inflater) {
-    if (r == Z_NEED_DICT) {
-        return "De zlib-stroom vraagt om een woordenboek; zo'n stroom schrijft Zegelaar nooit.";
+// The sentence for a stream that did not end; a stream the inflater had no memory for is
+// told as a damaged one.
+std::string StroomFout(Inflateuitslag r) {
+    switch (r) {
+        case Inflateuitslag::woordenboek:
+            return "De zlib-stroom vraagt om een woordenboek; zo'n stroom schrijft Zegelaar "
+                   "nooit.";
+        case Inflateuitslag::bezig:
+        case Inflateuitslag::geenVoortgang:
+            return "De zlib-stroom houdt op voordat hij af is: het bestand is afgekapt of er "
+                   "ontbreekt een stuk.";
+        case Inflateuitslag::controlegetalFout:
+            return "Het controlegetal aan het eind van de zlib-stroom klopt niet met de "
+                   "uitgepakte gegevens.";
+        default:
+            return "De zlib-stroom is beschadigd.";
     }
-    if (r == Z_OK || r == Z_BUF_ERROR) {
-        return "De zlib-stroom houdt op voordat hij af is: het bestand is afgekapt of er "
-               "ontbreekt een stuk.";
-    }
-    if (inflater.Controlegetalfout()) {
-        return "Het controlegetal aan het eind van de zlib-stroom klopt niet met de "
-               "uitgepakte gegevens.";
-    }
-    return "De zlib-stroom is beschadigd.";
 }
 
 // Skips the filler bytes and inflates the stream to its end or its first fault, adding to
 // `gelezen` the input read after the header and counting the output. Returns inflate's last
 // result, or nothing when a piece can't be opened or no output buffer had (its sentence added).
-std::optional<int> InflateerStroom(Ingepaktinvoer& invoer, Inflater& inflater, Inflatevenster& s,
-                                   Controleverslag& verslag,
-                                   const std::function<void(std::uint64_t)>& bijBlok,
-                                   std::uint64_t& gelezen) {
+std::optional<Inflateuitslag> InflateerStroom(Ingepaktinvoer& invoer, Inflater& inflater,
+                                              Inflatevenster& s, Controleverslag& verslag,
+                                              const std::function<void(std::uint64_t)>& bijBlok,
+                                              std::uint64_t& gelezen) {
     std::uint32_t vul = static_cast<std::uint32_t>(verslag.kop.aantalVulbytes);
     Blokbuffer uitvoer = MaakBlokbuffer();
     if (!uitvoer) {
         verslag.fouten.push_back(meldingGeenBuffers);
         return std::nullopt;
     }
-    int r = Z_OK;
+    Inflateuitslag r = Inflateuitslag::bezig;
     for (;;) {
-        const uInt overslaan = std::min<uInt>(vul, s.avail_in);
+        const std::uint32_t overslaan = std::min(vul, s.avail_in);
         s.next_in += overslaan;
         s.avail_in -= overslaan;
         vul -= overslaan;
         if (vul == 0) {
             s.next_out = uitvoer.get();
-            s.avail_out = static_cast<uInt>(blokGrootte);
+            s.avail_out = static_cast<std::uint32_t>(blokGrootte);
             r = inflater.Inflate(s);
             verslag.uitgepakt += blokGrootte - s.avail_out;
-            if (r != Z_OK) {
+            if (r != Inflateuitslag::bezig) {
                 return r;
             }
         }
@@ -88,22 +92,22 @@ std::optional<int> InflateerStroom(Ingepaktinvoer& invoer, Inflater& inflater, I
 
 // What the stream's end `r` leaves to count: the pieces, the Adler-32, the packed bytes, and a
 // sentence for a stream that did not end or for bytes behind it.
-void TelStroom(Ingepaktinvoer& invoer, const Inflater& inflater, Inflatevenster& s, int r,
-               std::uint64_t gelezen, Controleverslag& verslag) {
+void TelStroom(Ingepaktinvoer& invoer, const Inflater& inflater, Inflatevenster& s,
+               Inflateuitslag r, std::uint64_t gelezen, Controleverslag& verslag) {
     // Bytes behind the stream, in the file in hand only: a later piece may be left over from
     // an earlier, larger cut and belongs to no set.
     std::uint64_t rest = s.avail_in;
-    while (r == Z_STREAM_END && !invoer.Einde()) {
+    while (r == Inflateuitslag::einde && !invoer.Einde()) {
         invoer.LeesBlok(s);
         rest += s.avail_in;
     }
     verslag.stukken = invoer.Stukken();
-    if (r == Z_STREAM_END) {
+    if (r == Inflateuitslag::einde) {
         verslag.adler = inflater.Controlegetal();
     }
     verslag.ingepakt = gelezen - rest - static_cast<std::uint32_t>(verslag.kop.aantalVulbytes);
-    if (r != Z_STREAM_END) {
-        verslag.fouten.push_back(StroomFout(r, inflater));
+    if (r != Inflateuitslag::einde) {
+        verslag.fouten.push_back(StroomFout(r));
     } else if (rest != 0) {
         verslag.fouten.push_back("Na het einde van de zlib-stroom volgen nog " +
                                  std::to_string(rest) + " bytes.");
@@ -114,7 +118,7 @@ void TelStroom(Ingepaktinvoer& invoer, const Inflater& inflater, Inflatevenster&
 void Inflateer(Ingepaktinvoer& invoer, Inflater& inflater, Inflatevenster& s,
                Controleverslag& verslag, const std::function<void(std::uint64_t)>& bijBlok) {
     std::uint64_t gelezen = s.avail_in;  // input bytes after the header
-    if (const std::optional<int> r =
+    if (const std::optional<Inflateuitslag> r =
             InflateerStroom(invoer, inflater, s, verslag, bijBlok, gelezen)) {
         TelStroom(invoer, inflater, s, *r, gelezen, verslag);
     }
@@ -135,7 +139,7 @@ bool LeesKop(Inflatevenster& s, Controleverslag& verslag) {
         return false;
     }
     s.next_in += kopGrootte;
-    s.avail_in -= static_cast<uInt>(kopGrootte);
+    s.avail_in -= static_cast<std::uint32_t>(kopGrootte);
     return true;
 }
 

@@ -1,4 +1,4 @@
-// Byte layout of the packed-file header; written field by field at fixed offsets so that
+// Byte layout of the packed-file header; written field by field at the fields' offsets so that
 // neither struct layout nor host byte order can change a packed file.
 #include "inpakkop.h"
 
@@ -9,55 +9,81 @@ namespace zegelaar {
 
 namespace {
 
-void Zet32(unsigned char* p, std::uint32_t w) {
-    p[0] = static_cast<unsigned char>(w);
-    p[1] = static_cast<unsigned char>(w >> 8);
-    p[2] = static_cast<unsigned char>(w >> 16);
-    p[3] = static_cast<unsigned char>(w >> 24);
+// Every field in the order of its bytes: each begins where the one before it ends, and the
+// last ends at the header's end.
+constexpr Kopveld alleVelden[] = {
+    kopveld::kenmerk,          kopveld::reserve12,    kopveld::voorVerzending,
+    kopveld::versie,           kopveld::reserve15,    kopveld::inpakTijd,
+    kopveld::reserve20,        kopveld::bronGrootte,  kopveld::bronAanmaakTijd,
+    kopveld::bronToegangsTijd, kopveld::reserve36,    kopveld::aantalVulbytes,
+    kopveld::adler32,          kopveld::reserve56,    kopveld::totaalIn,
+    kopveld::totaalUit,        kopveld::toevalsWoord, kopveld::reserve72,
+};
+
+constexpr bool SluitAaneen() {
+    std::size_t plek = 0;
+    for (const Kopveld& veld : alleVelden) {
+        if (veld.plek != plek) {
+            return false;
+        }
+        plek += veld.grootte;
+    }
+    return plek == kopGrootte;
+}
+static_assert(SluitAaneen(), "the header's fields must tile its 76 bytes");
+
+// An integer field of 1 to 4 bytes, little-endian.
+void Zet(Kopbytes& b, Kopveld veld, std::uint32_t w) {
+    for (std::size_t i = 0; i < veld.grootte; ++i) {
+        b[veld.plek + i] = static_cast<unsigned char>(w >> (8 * i));
+    }
 }
 
-std::uint32_t Lees32(const unsigned char* p) {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+std::uint32_t Lees(const unsigned char* b, Kopveld veld) {
+    std::uint32_t w = 0;
+    for (std::size_t i = 0; i < veld.grootte; ++i) {
+        w |= static_cast<std::uint32_t>(b[veld.plek + i]) << (8 * i);
+    }
+    return w;
 }
 
-std::int32_t LeesS32(const unsigned char* p) {
-    return static_cast<std::int32_t>(Lees32(p));
+std::int32_t LeesS32(const unsigned char* b, Kopveld veld) {
+    return static_cast<std::int32_t>(Lees(b, veld));
 }
 
 }  // namespace
 
 Kopbytes CodeerKop(const InpakKop& kop) {
     Kopbytes b{};  // reserved bytes stay 0
-    std::memcpy(b.data() + 0, kop.kenmerk.data(), kop.kenmerk.size());
-    b[13] = kop.voorVerzending;
-    b[14] = kop.versie;
-    Zet32(b.data() + 16, static_cast<std::uint32_t>(kop.inpakTijd));
-    Zet32(b.data() + 24, static_cast<std::uint32_t>(kop.bronGrootte));
-    Zet32(b.data() + 28, static_cast<std::uint32_t>(kop.bronAanmaakTijd));
-    Zet32(b.data() + 32, static_cast<std::uint32_t>(kop.bronToegangsTijd));
-    Zet32(b.data() + 48, static_cast<std::uint32_t>(kop.aantalVulbytes));
-    Zet32(b.data() + 52, kop.adler32);
-    Zet32(b.data() + 60, kop.totaalIn);
-    Zet32(b.data() + 64, kop.totaalUit);
-    Zet32(b.data() + 68, kop.toevalsWoord);
+    std::memcpy(b.data() + kopveld::kenmerk.plek, kop.kenmerk.data(), kopveld::kenmerk.grootte);
+    Zet(b, kopveld::voorVerzending, kop.voorVerzending);
+    Zet(b, kopveld::versie, kop.versie);
+    Zet(b, kopveld::inpakTijd, static_cast<std::uint32_t>(kop.inpakTijd));
+    Zet(b, kopveld::bronGrootte, static_cast<std::uint32_t>(kop.bronGrootte));
+    Zet(b, kopveld::bronAanmaakTijd, static_cast<std::uint32_t>(kop.bronAanmaakTijd));
+    Zet(b, kopveld::bronToegangsTijd, static_cast<std::uint32_t>(kop.bronToegangsTijd));
+    Zet(b, kopveld::aantalVulbytes, static_cast<std::uint32_t>(kop.aantalVulbytes));
+    Zet(b, kopveld::adler32, kop.adler32);
+    Zet(b, kopveld::totaalIn, kop.totaalIn);
+    Zet(b, kopveld::totaalUit, kop.totaalUit);
+    Zet(b, kopveld::toevalsWoord, kop.toevalsWoord);
     return b;
 }
 
 InpakKop DecodeerKop(const unsigned char* b) {
     InpakKop kop;
-    std::memcpy(kop.kenmerk.data(), b + 0, kop.kenmerk.size());
-    kop.voorVerzending = b[13];
-    kop.versie = b[14];
-    kop.inpakTijd = LeesS32(b + 16);
-    kop.bronGrootte = LeesS32(b + 24);
-    kop.bronAanmaakTijd = LeesS32(b + 28);
-    kop.bronToegangsTijd = LeesS32(b + 32);
-    kop.aantalVulbytes = LeesS32(b + 48);
-    kop.adler32 = Lees32(b + 52);
-    kop.totaalIn = Lees32(b + 60);
-    kop.totaalUit = Lees32(b + 64);
-    kop.toevalsWoord = Lees32(b + 68);
+    std::memcpy(kop.kenmerk.data(), b + kopveld::kenmerk.plek, kopveld::kenmerk.grootte);
+    kop.voorVerzending = static_cast<std::uint8_t>(Lees(b, kopveld::voorVerzending));
+    kop.versie = static_cast<std::uint8_t>(Lees(b, kopveld::versie));
+    kop.inpakTijd = LeesS32(b, kopveld::inpakTijd);
+    kop.bronGrootte = LeesS32(b, kopveld::bronGrootte);
+    kop.bronAanmaakTijd = LeesS32(b, kopveld::bronAanmaakTijd);
+    kop.bronToegangsTijd = LeesS32(b, kopveld::bronToegangsTijd);
+    kop.aantalVulbytes = LeesS32(b, kopveld::aantalVulbytes);
+    kop.adler32 = Lees(b, kopveld::adler32);
+    kop.totaalIn = Lees(b, kopveld::totaalIn);
+    kop.totaalUit = Lees(b, kopveld::totaalUit);
+    kop.toevalsWoord = Lees(b, kopveld::toevalsWoord);
     return kop;
 }
 

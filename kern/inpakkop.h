@@ -14,9 +14,42 @@ inline constexpr std::uint8_t kopVersie = 2;
 inline constexpr std::uint32_t verzendBit = 8;  // bit 3 of toevalsWoord
 inline constexpr std::int32_t vulbytesVoorVerzending = 5;
 
+// Where one field lies in the 76 bytes: its offset and its width.
+struct Kopveld {
+    std::size_t plek;
+    std::size_t grootte;
+};
+
+// The header's fields in the order of their bytes, with no gaps; integers are little-endian.
+namespace kopveld {
+inline constexpr Kopveld kenmerk{0, 12};           // the kind's magic, ASCII, no terminator
+inline constexpr Kopveld reserve12{12, 1};         // reserved, 0
+inline constexpr Kopveld voorVerzending{13, 1};    // 1 when packed for sending, else 0
+inline constexpr Kopveld versie{14, 1};            // the format's version, kopVersie
+inline constexpr Kopveld reserve15{15, 1};         // reserved, 0
+inline constexpr Kopveld inpakTijd{16, 4};         // seconds since 1970 when the pack began
+inline constexpr Kopveld reserve20{20, 4};         // reserved, 0
+inline constexpr Kopveld bronGrootte{24, 4};       // the audit file's size, low 32 bits
+inline constexpr Kopveld bronAanmaakTijd{28, 4};   // the audit file's creation (st_ctime)
+inline constexpr Kopveld bronToegangsTijd{32, 4};  // the audit file's last access
+inline constexpr Kopveld reserve36{36, 12};        // reserved, 0
+inline constexpr Kopveld aantalVulbytes{48, 4};    // filler bytes before the stream: 0 or 5
+inline constexpr Kopveld adler32{52, 4};           // Adler-32 of the audit file
+inline constexpr Kopveld reserve56{56, 4};         // reserved, 0
+inline constexpr Kopveld totaalIn{60, 4};          // bytes deflated
+inline constexpr Kopveld totaalUit{64, 4};         // the stream's length, filler not counted
+inline constexpr Kopveld toevalsWoord{68, 4};      // a random word; bit 3 marks for sending
+inline constexpr Kopveld reserve72{72, 4};         // reserved, 0
+}  // namespace kopveld
+
+// The fields that are always written as 0 and never read.
+inline constexpr Kopveld gereserveerdeKopvelden[] = {kopveld::reserve12, kopveld::reserve15,
+                                                     kopveld::reserve20, kopveld::reserve36,
+                                                     kopveld::reserve56, kopveld::reserve72};
+
 // One header. Reserved fields are not kept: they are always written as 0.
 struct InpakKop {
-    std::array<char, 12> kenmerk{};
+    std::array<char, kopveld::kenmerk.grootte> kenmerk{};
     std::uint8_t voorVerzending = 0;
     std::uint8_t versie = 0;
     std::int32_t inpakTijd = 0;

@@ -7,7 +7,6 @@
 #include "isalinflater.h"
 
 #include <isa-l/igzip_lib.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -31,7 +30,7 @@ class IsalInflater final : public Inflater {
         staat_.crc_flag = ISAL_ZLIB_NO_HDR_VER;
     }
 
-    int Inflate(Inflatevenster& v) override {
+    Inflateuitslag Inflate(Inflatevenster& v) override {
         const unsigned char* const in = v.next_in;  // the header bytes count as progress
         if (!begonnen_) {
             Begin(v);
@@ -39,18 +38,14 @@ class IsalInflater final : public Inflater {
         if (zlib_) {
             return zlib_->Inflate(v);
         }
-        if (uitslag_ != Z_OK) {
+        if (uitslag_ != Inflateuitslag::bezig) {
             return uitslag_;
         }
-        const int r = InflateIsal(v, in);
-        if (r == Z_STREAM_END || r == Z_DATA_ERROR) {
+        const Inflateuitslag r = InflateIsal(v, in);
+        if (r != Inflateuitslag::bezig && r != Inflateuitslag::geenVoortgang) {
             uitslag_ = r;
         }
         return r;
-    }
-
-    bool Controlegetalfout() const override {
-        return zlib_ ? zlib_->Controlegetalfout() : controlegetalfout_;
     }
 
     std::uint32_t Controlegetal() const override {
@@ -69,12 +64,12 @@ class IsalInflater final : public Inflater {
         }
         zlib_ = MaakZlibInflater();
         if (!zlib_) {
-            uitslag_ = Z_MEM_ERROR;
+            uitslag_ = Inflateuitslag::geenGeheugen;
         }
     }
 
     // `in` is where the caller's input window began.
-    int InflateIsal(Inflatevenster& v, const unsigned char* in) {
+    Inflateuitslag InflateIsal(Inflatevenster& v, const unsigned char* in) {
         const unsigned char* const voor = v.next_in;
         const unsigned char* const uit = v.next_out;
         staat_.next_in = const_cast<unsigned char*>(v.next_in);
@@ -87,17 +82,17 @@ class IsalInflater final : public Inflater {
         v.next_out = staat_.next_out;
         v.avail_out = staat_.avail_out;
         if (r == ISAL_INCORRECT_CHECKSUM) {
-            controlegetalfout_ = true;
-            return Z_DATA_ERROR;
+            return Inflateuitslag::controlegetalFout;
         }
         if (r != ISAL_DECOMP_OK) {
-            return Z_DATA_ERROR;
+            return Inflateuitslag::beschadigd;
         }
         if (staat_.block_state == ISAL_BLOCK_FINISH) {
             GeefTerug(v, voor);
-            return Z_STREAM_END;
+            return Inflateuitslag::einde;
         }
-        return v.next_in == in && v.next_out == uit ? Z_BUF_ERROR : Z_OK;
+        const bool stil = v.next_in == in && v.next_out == uit;
+        return stil ? Inflateuitslag::geenVoortgang : Inflateuitslag::bezig;
     }
 
     // ISA-L reads ahead into its bit buffer; whole bytes left there after the trailer are
@@ -114,8 +109,8 @@ class IsalInflater final : public Inflater {
     inflate_state staat_;
     std::unique_ptr<Inflater> zlib_;
     bool begonnen_ = false;
-    int uitslag_ = Z_OK;  // an end or an error stays, as it does in zlib
-    bool controlegetalfout_ = false;
+    // an end or a fault stays, as it does in zlib
+    Inflateuitslag uitslag_ = Inflateuitslag::bezig;
 };
 
 }  // namespace

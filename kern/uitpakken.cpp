@@ -3,8 +3,6 @@
 // does is reported, never taken for a finished file.
 #include "uitpakken.h"
 
-#include <zlib.h>
-
 #include <memory>
 #include <optional>
 
@@ -12,9 +10,9 @@
 #include "bestandstoegang.h"
 #include "blok.h"
 #include "falen.h"
-#include "inflater.h"
 #include "ingepaktinvoer.h"
 #include "inpakkop.h"
+#include "maakinflater.h"
 #include "tekst.h"
 #include "tijdelijkbestand.h"
 #include "zelfdebestand.h"
@@ -79,7 +77,7 @@ class Ontpakker {
           doelBestand_(doelBestand),
           bronLaag_(bronLaag) {
         s_.next_out = uitvoer_;
-        s_.avail_out = static_cast<uInt>(blokGrootte);
+        s_.avail_out = static_cast<std::uint32_t>(blokGrootte);
     }
 
     // Inflates until the stream ends. Returns 0 or the failure's result, its message shown.
@@ -88,11 +86,11 @@ class Ontpakker {
             if (const int r = Doorgang(dialoog, voortgang); r != uitpakGelukt) {
                 return r;
             }
-            if (inflate_ == Z_STREAM_END) {
+            if (inflate_ == Inflateuitslag::einde) {
                 return uitpakGelukt;
             }
             // More to do while input is left, or while a full output block may hold back more.
-            if (inflate_ != Z_OK || (s_.avail_in == 0 && !uitvoerVol_)) {
+            if (inflate_ != Inflateuitslag::bezig || (s_.avail_in == 0 && !uitvoerVol_)) {
                 // A damaged stream, input that ran out before the stream ended, or a stream
                 // that wants a dictionary: the file is not whole, and what was decoded goes
                 // with it.
@@ -115,7 +113,7 @@ class Ontpakker {
         uitvoerVol_ = s_.avail_out == 0;
         // A stream that ended needs no further piece: one left over from an earlier, larger
         // cut belongs to no set, whatever it is.
-        if (s_.avail_in == 0 && !invoer_.Einde() && inflate_ != Z_STREAM_END) {
+        if (s_.avail_in == 0 && !invoer_.Einde() && inflate_ != Inflateuitslag::einde) {
             if (const std::string stuk = invoer_.VulAan(s_); !stuk.empty()) {
                 return Faal(dialoog, VulIn(meldingStukNietOpen, stuk), uitpakBronNietOpen);
             }
@@ -136,7 +134,7 @@ class Ontpakker {
         }
         geschreven_ += blokGrootte;
         s_.next_out = uitvoer_;
-        s_.avail_out = static_cast<uInt>(blokGrootte);
+        s_.avail_out = static_cast<std::uint32_t>(blokGrootte);
         return true;
     }
 
@@ -147,8 +145,8 @@ class Ontpakker {
     TijdelijkBestand& doelBestand_;
     std::uint32_t bronLaag_;        // the low 32 bits of the audit file's size, from the header
     std::uint64_t geschreven_ = 0;  // bytes of whole output blocks already in the target
-    int inflate_ = Z_OK;            // what the last pass's inflate returned
-    bool uitvoerVol_ = false;       // whether it filled the output block
+    Inflateuitslag inflate_ = Inflateuitslag::bezig;  // what the last pass's inflate returned
+    bool uitvoerVol_ = false;                         // whether it filled the output block
 };
 
 // One unpack's work, from opening the source until the audit file is in place. The source,
@@ -176,7 +174,7 @@ int PakUit(Gebruikersdialoog& dialoog, const std::string& bron, std::string_view
     }
     const InpakKop kop = DecodeerKop(s.next_in);
     s.next_in += kopGrootte;
-    s.avail_in -= static_cast<uInt>(kopGrootte);
+    s.avail_in -= static_cast<std::uint32_t>(kopGrootte);
     if (const int r = MaakDoel(dialoog, bron, patroon, doelBestand); r != uitpakGelukt) {
         return r;
     }

@@ -13,6 +13,30 @@ namespace zegelaar {
 
 namespace {
 
+// inflate's result in the engines' words. zlib tells the trailer's fault from the others only
+// by its message; a stream error (a state zlib no longer trusts) counts as damage.
+Inflateuitslag Uitslag(int r, const char* melding) {
+    switch (r) {
+        case Z_OK:
+            return Inflateuitslag::bezig;
+        case Z_BUF_ERROR:
+            return Inflateuitslag::geenVoortgang;
+        case Z_STREAM_END:
+            return Inflateuitslag::einde;
+        case Z_NEED_DICT:
+            return Inflateuitslag::woordenboek;
+        case Z_MEM_ERROR:
+            return Inflateuitslag::geenGeheugen;
+        case Z_DATA_ERROR:
+            if (melding != nullptr && std::strcmp(melding, "incorrect data check") == 0) {
+                return Inflateuitslag::controlegetalFout;
+            }
+            return Inflateuitslag::beschadigd;
+        default:
+            return Inflateuitslag::beschadigd;
+    }
+}
+
 class ZlibInflater final : public Inflater {
   public:
     bool Begin() {
@@ -20,7 +44,7 @@ class ZlibInflater final : public Inflater {
         return stroom_.actief;
     }
 
-    int Inflate(Inflatevenster& v) override {
+    Inflateuitslag Inflate(Inflatevenster& v) override {
         z_stream& s = stroom_.s;
         s.next_in = const_cast<unsigned char*>(v.next_in);
         s.avail_in = v.avail_in;
@@ -31,13 +55,8 @@ class ZlibInflater final : public Inflater {
         v.avail_in = s.avail_in;
         v.next_out = s.next_out;
         v.avail_out = s.avail_out;
-        // zlib tells this fault from the others only by its message.
-        controlegetalfout_ = r == Z_DATA_ERROR && s.msg != nullptr &&
-                             std::strcmp(s.msg, "incorrect data check") == 0;
-        return r;
+        return Uitslag(r, s.msg);
     }
-
-    bool Controlegetalfout() const override { return controlegetalfout_; }
 
     std::uint32_t Controlegetal() const override {
         return static_cast<std::uint32_t>(stroom_.s.adler);
@@ -45,7 +64,6 @@ class ZlibInflater final : public Inflater {
 
   private:
     Inflatestroom stroom_;
-    bool controlegetalfout_ = false;
 };
 
 }  // namespace

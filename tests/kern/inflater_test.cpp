@@ -1,8 +1,8 @@
 // Both inflaters over one table of streams: whole ones, and each fault that zlib reports,
 // given whole and in small windows. Unpacking and checking turn every fault into
 // "Fout bij decompressie", so an inflater that let one pass would unpack a damaged file.
-#include "inflater.h"
 #include "inflaterrit.h"
+#include "maakinflater.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -70,12 +70,12 @@ Bytes Met(Bytes b, const std::function<void(Bytes&)>& wijzig) {
 }
 
 enum class Verwacht {
-    heel,           // Z_STREAM_END with all data
-    afgekapt,       // Z_OK or Z_BUF_ERROR with no input left: the stream did not end
-    woordenboek,    // Z_NEED_DICT
-    beschadigd,     // Z_DATA_ERROR, not the trailer
-    controlegetal,  // Z_DATA_ERROR on the Adler-32 trailer, after all data
-    fout,           // Z_DATA_ERROR, either kind
+    heel,           // the end, with all data
+    afgekapt,       // busy or no progress with no input left: the stream did not end
+    woordenboek,    // asks for a dictionary
+    beschadigd,     // damaged, not the trailer
+    controlegetal,  // the Adler-32 trailer's fault, after all data
+    fout,           // damaged or the trailer's fault
 };
 
 struct Geval {
@@ -148,12 +148,13 @@ TEST_P(InflaterTest, ElkeStroomKrijgtHetOordeelVanZlib) {
             ASSERT_NE(inflater, nullptr);
             const test::Inflaterrit u = test::Rijd(*inflater, g.stroom, w.in, w.uit);
             const std::string waar = std::string(g.wat) + ", vensters " + std::to_string(w.in) +
-                                     "/" + std::to_string(w.uit) + ", r " + std::to_string(u.r);
+                                     "/" + std::to_string(w.uit) + ", uitslag " +
+                                     std::to_string(static_cast<int>(u.r));
             const bool begin =
                 u.uit.size() <= data.size() && std::equal(u.uit.begin(), u.uit.end(), data.begin());
             switch (g.verwacht) {
                 case Verwacht::heel:
-                    EXPECT_EQ(u.r, Z_STREAM_END) << waar;
+                    EXPECT_EQ(u.r, Inflateuitslag::einde) << waar;
                     EXPECT_TRUE(begin && u.uit.size() == (g.stroom.size() > 20 ? data.size() : 0))
                         << waar;
                     EXPECT_EQ(u.overgebleven, g.aanhangsel) << waar;
@@ -162,25 +163,27 @@ TEST_P(InflaterTest, ElkeStroomKrijgtHetOordeelVanZlib) {
                         << waar;
                     break;
                 case Verwacht::afgekapt:
-                    EXPECT_TRUE(u.r == Z_OK || u.r == Z_BUF_ERROR) << waar;
+                    EXPECT_TRUE(u.r == Inflateuitslag::bezig ||
+                                u.r == Inflateuitslag::geenVoortgang)
+                        << waar;
                     EXPECT_EQ(u.overgebleven, 0u) << waar;
                     EXPECT_TRUE(begin) << waar;
                     break;
                 case Verwacht::woordenboek:
-                    EXPECT_EQ(u.r, Z_NEED_DICT) << waar;
+                    EXPECT_EQ(u.r, Inflateuitslag::woordenboek) << waar;
                     EXPECT_TRUE(u.uit.empty()) << waar;
                     break;
                 case Verwacht::beschadigd:
-                    EXPECT_EQ(u.r, Z_DATA_ERROR) << waar;
-                    EXPECT_FALSE(u.controlegetalfout) << waar;
+                    EXPECT_EQ(u.r, Inflateuitslag::beschadigd) << waar;
                     break;
                 case Verwacht::controlegetal:
-                    EXPECT_EQ(u.r, Z_DATA_ERROR) << waar;
-                    EXPECT_TRUE(u.controlegetalfout) << waar;
+                    EXPECT_EQ(u.r, Inflateuitslag::controlegetalFout) << waar;
                     EXPECT_EQ(u.uit, data) << waar;
                     break;
                 case Verwacht::fout:
-                    EXPECT_EQ(u.r, Z_DATA_ERROR) << waar;
+                    EXPECT_TRUE(u.r == Inflateuitslag::beschadigd ||
+                                u.r == Inflateuitslag::controlegetalFout)
+                        << waar;
                     break;
             }
         }

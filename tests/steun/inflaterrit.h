@@ -13,10 +13,9 @@
 namespace zegelaar::test {
 
 struct Inflaterrit {
-    int r = 0;  // the inflater's last result
+    Inflateuitslag r = Inflateuitslag::bezig;  // the inflater's last result
     std::vector<unsigned char> uit;
     std::size_t overgebleven = 0;  // input bytes the inflater did not take
-    bool controlegetalfout = false;
     std::uint32_t controlegetal = 0;
 };
 
@@ -39,7 +38,7 @@ inline Inflaterrit Rijd(Inflater& inflater, const std::vector<unsigned char>& st
         rit.r = inflater.Inflate(v);
         const bool vol = v.avail_out == 0;
         rit.uit.insert(rit.uit.end(), buffer.data(), v.next_out);
-        if (rit.r != 0) {  // Z_OK
+        if (rit.r != Inflateuitslag::bezig) {
             break;
         }
         if (v.avail_in == 0) {
@@ -51,7 +50,6 @@ inline Inflaterrit Rijd(Inflater& inflater, const std::vector<unsigned char>& st
         }
     }
     rit.overgebleven = v.avail_in + (stroom.size() - gegeven);
-    rit.controlegetalfout = inflater.Controlegetalfout();
     rit.controlegetal = inflater.Controlegetal();
     return rit;
 }

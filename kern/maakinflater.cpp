@@ -1,5 +1,5 @@
 // Which inflaters this build has, and making one.
-#include "inflater.h"
+#include "maakinflater.h"
 
 #include "zlibinflater.h"
 #ifdef ZEGELAAR_ISAL
