@@ -13,8 +13,7 @@ namespace zegelaar::console {
 namespace {
 
 Controleverslag LeesHeel(const std::string& pad, const Omgeving& omgeving) {
-    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal,
-                              [](std::size_t) { return 0; });
+    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal);
     const std::uint64_t omvang = Omvang(pad);
     voortgang.Open();
     voortgang.SetWindowText("Controleren");

@@ -46,9 +46,6 @@ struct Taak {
 // A file's size; 0 when its status can't be read.
 std::uint64_t Omvang(const std::string& pad);
 
-// The header at the start of a packed file or first piece; false when there is none.
-bool LeesKop(const std::string& pad, InpakKop& kop);
-
 // Says why the arguments are wrong, with the pointer to the help; the status of wrong usage.
 int MeldGebruiksfout(std::FILE* fouten, const std::string& reden);
 

@@ -3,8 +3,10 @@
 
 namespace zegelaar {
 
-OpenVoortgang::OpenVoortgang(Voortgangsvenster& venster, const std::string& titel)
+OpenVoortgang::OpenVoortgang(Voortgangsvenster& venster, const std::string& titel,
+                             Voortgangsstap stap, std::uint64_t omvang)
     : venster_(venster) {
+    venster_.ZetWerk(stap, omvang);
     // A window that cannot be shown does not stop the work; it is just not shown.
     open_ = venster_.Open();
     if (!open_) {

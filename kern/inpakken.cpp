@@ -157,7 +157,8 @@ int InpakkenEenDraad(Gebruikersdialoog& dialoog, const Inpakbegin& begin, int ni
     if (!pers.Start(niveau)) {
         return Faal(dialoog, meldingInitFout, inpakInitFout);
     }
-    OpenVoortgang& voortgang = begin.voortgang.emplace(dialoog.Voortgang(), titelInpakken);
+    OpenVoortgang& voortgang = begin.voortgang.emplace(
+        dialoog.Voortgang(), titelInpakken, Voortgangsstap::inpakken, begin.bronVoor.grootte);
     if (const int r = pers.Comprimeer(dialoog, voortgang); r != inpakGelukt) {
         return r;
     }

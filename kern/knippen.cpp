@@ -62,7 +62,7 @@ int Knip(Gebruikersdialoog& dialoog, std::FILE* ingepakt, std::uint64_t grootte,
     if (!buffer) {
         return Faal(dialoog, meldingGeenKopieerbuffer, inpakGeenKopieerbuffer);
     }
-    voortgang.emplace(dialoog.Voortgang(), titelKnippen);
+    voortgang.emplace(dialoog.Voortgang(), titelKnippen, Voortgangsstap::knippen, grootte);
     Wachtcursor wacht(dialoog);
     std::uint64_t gekopieerd = 0;
     for (std::uint32_t n = 0; gekopieerd < grootte; ++n) {

@@ -178,7 +178,9 @@ int InpakkenParallel(Gebruikersdialoog& dialoog, const Inpakbegin& begin, int ni
     if (const int r = StartPers(dialoog, pers, niveau, draden); r != inpakGelukt) {
         return r;
     }
-    Samenvoeging stroom(begin, begin.voortgang.emplace(dialoog.Voortgang(), titelInpakken));
+    Samenvoeging stroom(
+        begin, begin.voortgang.emplace(dialoog.Voortgang(), titelInpakken, Voortgangsstap::inpakken,
+                                       begin.bronVoor.grootte));
     stroom.Voeg(zlibKop, sizeof zlibKop);  // fits: the block holds no more than the header yet
     if (const int r = PersBron(dialoog, begin.bron.get(), pers, stroom); r != inpakGelukt) {
         return r;
