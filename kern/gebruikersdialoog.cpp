@@ -35,4 +35,16 @@ void OpenVoortgang::WachtOpSluiten() {
     open_ = false;
 }
 
+int MetVoortgang(const std::function<int(std::optional<OpenVoortgang>&)>& werk) {
+    std::optional<OpenVoortgang> voortgang;
+    if (const int r = werk(voortgang); r != 0) {
+        return r;
+    }
+    if (voortgang) {
+        voortgang->ZetPositie(100);
+        voortgang->WachtOpSluiten();
+    }
+    return 0;
+}
+
 }  // namespace zegelaar

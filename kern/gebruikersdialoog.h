@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace zegelaar {
@@ -107,6 +109,12 @@ class OpenVoortgang {
     Voortgangsvenster& venster_;
     bool open_ = false;
 };
+
+// The end every engine step shares: runs `werk`, which opens the step's window in the holder it
+// is given; when it returns 0 shows 100 % and waits for "Sluiten". What `werk` holds itself is
+// gone before that wait, and on a failure the window closes after the message but before
+// anything the caller holds. Returns what `werk` returned.
+int MetVoortgang(const std::function<int(std::optional<OpenVoortgang>&)>& werk);
 
 // Status shown while an engine works, and when it is done.
 inline constexpr const char* statusBezig = "Bezig...";

@@ -201,14 +201,9 @@ int UitpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const 
     // inflater are gone before the wait for "Sluiten", and after a failure the window closes
     // before the unfinished target is removed.
     TijdelijkBestand doelBestand(dialoog, doel);
-    std::optional<OpenVoortgang> voortgang;
-    if (const int r = PakUit(dialoog, bron, kenmerk, stukPatroon, doelBestand, voortgang);
-        r != uitpakGelukt) {
-        return r;
-    }
-    voortgang->ZetPositie(100);
-    voortgang->WachtOpSluiten();
-    return uitpakGelukt;
+    return MetVoortgang([&](std::optional<OpenVoortgang>& voortgang) {
+        return PakUit(dialoog, bron, kenmerk, stukPatroon, doelBestand, voortgang);
+    });
 }
 
 }  // namespace zegelaar
