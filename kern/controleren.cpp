@@ -12,17 +12,12 @@
 #include "blok.h"
 #include "inflater.h"
 #include "ingepaktinvoer.h"
+#include "kopoordeel.h"
 #include "tekst.h"
 
 namespace zegelaar {
 
 namespace {
-
-std::string Hex(std::uint32_t w) {
-    char tekst[16];
-    std::snprintf(tekst, sizeof tekst, "%08x", static_cast<unsigned>(w));
-    return tekst;
-}
 
 std::string StroomFout(int r, const Inflater& inflater) {
     if (r == Z_NEED_DICT) {
