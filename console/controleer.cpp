@@ -1,12 +1,15 @@
 // "controleer": a packed file or piece set inflated in full with nothing written; intact, or
 // each fault named. A file that is no packed file of its kind is named as such, unread.
+#include "controleer.h"
+#include "afsluiting.h"
 #include "bestandstoegang.h"
 #include "controleren.h"
 #include "getal.h"
 #include "oordeel.h"
-#include "opdrachten.h"
 #include "terminaldialoog.h"
+#include "toelichting.h"
 #include "voortgangsregel.h"
+#include "zichtbaar.h"
 
 namespace zegelaar::console {
 

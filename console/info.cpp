@@ -5,11 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "afsluiting.h"
 #include "bestandsnaam.h"
 #include "bestandstoegang.h"
+#include "info.h"
 #include "kopoordeel.h"
 #include "oordeel.h"
-#include "opdrachten.h"
+#include "zichtbaar.h"
 
 namespace zegelaar::console {
 
@@ -63,21 +65,6 @@ Regels Kopregels(const InpakKop& kop, const std::string& pad) {
 }
 
 }  // namespace
-
-std::string Zichtbaar(const std::string& tekst, bool alleenAscii) {
-    std::string uit;
-    for (const char c : tekst) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 && b != 0x7f && b != '\\' && (b < 0x80 || !alleenAscii)) {
-            uit += c;
-        } else {
-            char teken[8];
-            std::snprintf(teken, sizeof teken, "\\x%02x", b);
-            uit += teken;
-        }
-    }
-    return uit;
-}
 
 int Info(const std::string& pad, const Opdracht&, const Omgeving& omgeving) {
     const Oordeel oordeel = Beoordeel(pad);

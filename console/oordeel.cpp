@@ -10,7 +10,7 @@
 #include "bestandstoegang.h"
 #include "blok.h"
 #include "kopoordeel.h"
-#include "opdrachten.h"
+#include "omgeving.h"
 
 namespace zegelaar::console {
 
@@ -59,10 +59,9 @@ Oordeel Beoordeel(const std::string& pad) {
     const Bestand bestand = OpenOmTeLezen(pad);
     oordeel.geopend = bestand != nullptr;
     oordeel.grootte = oordeel.geopend ? Omvang(pad) : 0;
-    Kopbytes bytes{};
-    if (bestand && std::fread(bytes.data(), 1, bytes.size(), bestand.get()) == bytes.size()) {
-        oordeel.kop = DecodeerKop(bytes.data());
-        oordeel.kenmerkBekend = BeoordeelKop(*oordeel.kop, {}).kenmerkVan != nullptr;
+    if (bestand) {
+        oordeel.kop = LeesKop(bestand.get());
+        oordeel.kenmerkBekend = oordeel.kop && BeoordeelKop(*oordeel.kop, {}).kenmerkVan;
     }
     const IngepaktGevonden gevonden = ZoekSoortVanIngepakt(pad);
     const StukGevonden stuk = ZoekStuk(pad);

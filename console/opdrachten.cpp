@@ -7,11 +7,12 @@
 
 #include "actie.h"
 #include "bestandsnaam.h"
-#include "bestandstoegang.h"
 #include "getal.h"
 #include "inpakactie.h"
 #include "terminaldialoog.h"
+#include "toelichting.h"
 #include "uitpakactie.h"
+#include "zichtbaar.h"
 
 namespace zegelaar::console {
 
@@ -74,11 +75,6 @@ std::string VerkeerdeExtensie(const std::string& bron, const std::string& doel) 
 }
 
 }  // namespace
-
-std::uint64_t Omvang(const std::string& pad) {
-    Bestandsstatus status;
-    return LeesStatus(pad, status) ? status.grootte : 0;
-}
 
 int Inpakken(const Taak& taak, const Opdracht& opdracht, const Omgeving& omgeving) {
     std::string doel = InpakDoel(taak, opdracht.voorVerzending);

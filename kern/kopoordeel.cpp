@@ -38,6 +38,14 @@ Kopoordeel BeoordeelKop(const InpakKop& kop, std::string_view kenmerk) {
     return oordeel;
 }
 
+std::optional<InpakKop> LeesKop(std::FILE* bestand) {
+    Kopbytes bytes{};
+    if (std::fread(bytes.data(), 1, bytes.size(), bestand) != bytes.size()) {
+        return std::nullopt;
+    }
+    return DecodeerKop(bytes.data());
+}
+
 std::string Hex(std::uint32_t woord) {
     char tekst[16];
     std::snprintf(tekst, sizeof tekst, "%08x", static_cast<unsigned>(woord));

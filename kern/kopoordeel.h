@@ -3,6 +3,8 @@
 // header by it.
 #pragma once
 
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,10 @@ struct Kopoordeel {
 
 // The verdict on `kop` for the kind whose magic is `kenmerk`.
 Kopoordeel BeoordeelKop(const InpakKop& kop, std::string_view kenmerk);
+
+// The header at the start of an open file, read from where the file stands; none when the file
+// is shorter than a header.
+std::optional<InpakKop> LeesKop(std::FILE* bestand);
 
 // A 32-bit word as eight lowercase hexadecimal digits, as checksums are shown.
 std::string Hex(std::uint32_t woord);

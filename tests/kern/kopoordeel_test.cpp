@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "auditfilesoort.h"
@@ -59,6 +60,26 @@ TEST(Kopoordeel, NoemtDeSoortWaarvanHetKenmerkIs) {
     }
     EXPECT_EQ(BeoordeelKop(Kop("PK\x03\x04", 0, 0, 0), {}).kenmerkVan, nullptr);
     EXPECT_FALSE(BeoordeelKop(Kop(XmlFinancieel.kenmerk, 0, 0, 0), {}).kenmerkKlopt);
+}
+
+TEST(Kopoordeel, LeesKopWilEenHeleKop) {
+    InpakKop kop = Kop(XmlFinancieel.kenmerk, 1, 0x8, 5);
+    kop.adler32 = 0xDEADBEEF;
+    const Kopbytes bytes = CodeerKop(kop);
+    for (const std::size_t lengte : {std::size_t{0}, kopGrootte - 1, kopGrootte, kopGrootte + 9}) {
+        std::FILE* bestand = std::tmpfile();
+        ASSERT_NE(bestand, nullptr);
+        for (std::size_t i = 0; i < lengte; ++i) {
+            std::fputc(i < kopGrootte ? bytes[i] : 0x55, bestand);
+        }
+        std::rewind(bestand);
+        const std::optional<InpakKop> gelezen = LeesKop(bestand);
+        std::fclose(bestand);
+        ASSERT_EQ(gelezen.has_value(), lengte >= kopGrootte) << lengte;
+        if (gelezen) {
+            EXPECT_EQ(CodeerKop(*gelezen), bytes) << lengte;
+        }
+    }
 }
 
 TEST(Kopoordeel, HexSchrijftAchtKleineCijfers) {
