@@ -1,20 +1,22 @@
 // "controleer": a packed file or piece set inflated in full with nothing written; intact, or
 // each fault named. A file that is no packed file of its kind is named as such, unread.
+#include "controleer.h"
+#include "afsluiting.h"
 #include "bestandstoegang.h"
 #include "controleren.h"
 #include "getal.h"
 #include "oordeel.h"
-#include "opdrachten.h"
 #include "terminaldialoog.h"
+#include "toelichting.h"
 #include "voortgangsregel.h"
+#include "zichtbaar.h"
 
 namespace zegelaar::console {
 
 namespace {
 
 Controleverslag LeesHeel(const std::string& pad, const Omgeving& omgeving) {
-    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal,
-                              [](std::size_t) { return 0; });
+    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal);
     const std::uint64_t omvang = Omvang(pad);
     voortgang.Open();
     voortgang.SetWindowText("Controleren");

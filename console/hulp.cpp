@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "afsluiting.h"
 #include "auditfilesoort.h"
-#include "opdrachten.h"
+#include "hulp.h"
 #include "resultaatcodes.h"
 
 namespace zegelaar::console {

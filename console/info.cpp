@@ -5,10 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "afsluiting.h"
 #include "bestandsnaam.h"
 #include "bestandstoegang.h"
+#include "info.h"
+#include "kopoordeel.h"
 #include "oordeel.h"
-#include "opdrachten.h"
+#include "zichtbaar.h"
 
 namespace zegelaar::console {
 
@@ -24,18 +27,12 @@ std::string Tijd(std::int32_t seconden) {
     return tekst;
 }
 
-std::string Hex(std::uint32_t w) {
-    char tekst[16];
-    std::snprintf(tekst, sizeof tekst, "%08x", static_cast<unsigned>(w));
-    return tekst;
-}
-
-std::string Uitpakbaar(const std::string& pad, const Kopbytes& bytes) {
+std::string Uitpakbaar(const std::string& pad, const InpakKop& kop) {
     const IngepaktGevonden gevonden = ZoekSoortVanIngepakt(pad);
     if (!gevonden.soort || !IsVerwerkbaar(*gevonden.soort)) {
         return "nee: de extensie noemt geen soort die uitgepakt kan worden";
     }
-    if (!ControleerKop(bytes.data(), bytes.size(), gevonden.soort->kenmerk)) {
+    if (!BeoordeelKop(kop, gevonden.soort->kenmerk).Uitpakbaar()) {
         return "nee: Zegelaar weigert deze kop (ingepakt voor verzending, een andere soort "
                "of beschadigd)";
     }
@@ -47,7 +44,7 @@ using Regels = std::vector<std::pair<const char*, std::string>>;
 // The header's fields, each under its Dutch name with the field's own name beside it.
 Regels Kopregels(const InpakKop& kop, const std::string& pad) {
     const auto getal = [](auto waarde) { return std::to_string(waarde); };
-    const bool verzending = kop.voorVerzending != 0 || (kop.toevalsWoord & verzendBit) != 0;
+    const bool verzending = BeoordeelKop(kop, {}).gemerkt;
     return {
         {"Kenmerk (kenmerk)", Zichtbaar(std::string(kop.kenmerk.data(), kop.kenmerk.size()), true)},
         {"Voor verzending (voorVerzending)", getal(kop.voorVerzending)},
@@ -63,26 +60,11 @@ Regels Kopregels(const InpakKop& kop, const std::string& pad) {
         {"Ingepakt (totaalUit)", getal(kop.totaalUit) + " bytes"},
         {"Toevalswoord (toevalsWoord)", getal(kop.toevalsWoord)},
         {"Ingepakt voor verzending", verzending ? "ja" : "nee"},
-        {"Door Zegelaar uit te pakken", Uitpakbaar(pad, CodeerKop(kop))},
+        {"Door Zegelaar uit te pakken", Uitpakbaar(pad, kop)},
     };
 }
 
 }  // namespace
-
-std::string Zichtbaar(const std::string& tekst, bool alleenAscii) {
-    std::string uit;
-    for (const char c : tekst) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 && b != 0x7f && b != '\\' && (b < 0x80 || !alleenAscii)) {
-            uit += c;
-        } else {
-            char teken[8];
-            std::snprintf(teken, sizeof teken, "\\x%02x", b);
-            uit += teken;
-        }
-    }
-    return uit;
-}
 
 int Info(const std::string& pad, const Opdracht&, const Omgeving& omgeving) {
     const Oordeel oordeel = Beoordeel(pad);

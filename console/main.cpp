@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "codetabel.h"
+#include "hulp.h"
 #include "onderbreking.h"
 #include "opdrachten.h"
 #include "standaarduitvoer.h"

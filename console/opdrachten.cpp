@@ -7,11 +7,12 @@
 
 #include "actie.h"
 #include "bestandsnaam.h"
-#include "bestandstoegang.h"
 #include "getal.h"
 #include "inpakactie.h"
 #include "terminaldialoog.h"
+#include "toelichting.h"
 #include "uitpakactie.h"
+#include "zichtbaar.h"
 
 namespace zegelaar::console {
 
@@ -34,21 +35,6 @@ std::string Verhouding(std::uint64_t ingepakt, std::uint64_t bron) {
         return "-";
     }
     return Decimaal(100.0 * static_cast<double>(ingepakt) / static_cast<double>(bron)) + " %";
-}
-
-// The audit file's size for the progress line. The header keeps only its low 32 bits; a packed
-// file more than 2 GiB larger than that must hide a multiple of 4 GiB.
-std::uint64_t AuditfileOmvang(const std::string& ingepakt) {
-    InpakKop kop;
-    if (!LeesKop(ingepakt, kop)) {
-        return 0;
-    }
-    std::uint64_t omvang = static_cast<std::uint32_t>(kop.bronGrootte);
-    const std::uint64_t ingepaktOmvang = Omvang(ingepakt);
-    while (omvang + (std::uint64_t{1} << 31) < ingepaktOmvang) {
-        omvang += std::uint64_t{1} << 32;
-    }
-    return omvang;
 }
 
 // One pack thread per core; 1 where the system does not say.
@@ -90,21 +76,6 @@ std::string VerkeerdeExtensie(const std::string& bron, const std::string& doel) 
 
 }  // namespace
 
-std::uint64_t Omvang(const std::string& pad) {
-    Bestandsstatus status;
-    return LeesStatus(pad, status) ? status.grootte : 0;
-}
-
-bool LeesKop(const std::string& pad, InpakKop& kop) {
-    const Bestand bestand = OpenOmTeLezen(pad);
-    Kopbytes bytes{};
-    if (!bestand || std::fread(bytes.data(), 1, bytes.size(), bestand.get()) != bytes.size()) {
-        return false;
-    }
-    kop = DecodeerKop(bytes.data());
-    return true;
-}
-
 int Inpakken(const Taak& taak, const Opdracht& opdracht, const Omgeving& omgeving) {
     std::string doel = InpakDoel(taak, opdracht.voorVerzending);
     if (taak.doel && !taak.doelIsMap) {
@@ -114,10 +85,7 @@ int Inpakken(const Taak& taak, const Opdracht& opdracht, const Omgeving& omgevin
         }
     }
     const std::uint64_t bronOmvang = Omvang(taak.bron);
-    // The first step reads the source; the cutting after it reads the packed file.
-    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal, [&](std::size_t stap) {
-        return stap == 0 ? bronOmvang : Omvang(doel);
-    });
+    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal);
     Terminaldialoog dialoog(omgeving.fouten, omgeving.invoer, opdracht.antwoord,
                             omgeving.invoerIsTerminal, voortgang);
     const Actieuitkomst uitkomst =
@@ -148,8 +116,7 @@ int Uitpakken(const Taak& taak, const Opdracht& opdracht, const Omgeving& omgevi
     std::string doel = !taak.doel       ? voorstel
                        : taak.doelIsMap ? InMap(*taak.doel, voorstel)
                                         : *taak.doel;
-    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal,
-                              [&](std::size_t) { return AuditfileOmvang(taak.bron); });
+    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal);
     Terminaldialoog dialoog(omgeving.fouten, omgeving.invoer, opdracht.antwoord,
                             omgeving.invoerIsTerminal, voortgang);
     const Actieuitkomst uitkomst = zegelaar::Uitpakken(dialoog, taak.bron, doel);

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "opdrachten.h"
+#include "afsluiting.h"
 #include "terminaldialoog.h"
 
 #ifndef _WIN32

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "bestandsnaam.h"
+#include "controleer.h"
+#include "info.h"
 #include "opdrachten.h"
 #include "terminaldialoog.h"
 

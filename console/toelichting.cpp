@@ -5,8 +5,10 @@
 #include "bestandsnaam.h"
 #include "bestandstoegang.h"
 #include "blok.h"
+#include "omgeving.h"
 #include "oordeel.h"
-#include "opdrachten.h"
+#include "toelichting.h"
+#include "zichtbaar.h"
 
 namespace zegelaar::console {
 

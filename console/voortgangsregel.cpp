@@ -56,9 +56,12 @@ std::string Regel(std::string titel, int procent, std::vector<std::string> extra
     return regel;
 }
 
-Voortgangsregel::Voortgangsregel(std::FILE* uit, bool zichtbaar,
-                                 std::function<std::uint64_t(std::size_t)> omvangVoor)
-    : uit_(uit), zichtbaar_(zichtbaar), omvangVoor_(std::move(omvangVoor)) {}
+Voortgangsregel::Voortgangsregel(std::FILE* uit, bool zichtbaar)
+    : uit_(uit), zichtbaar_(zichtbaar) {}
+
+void Voortgangsregel::ZetWerk(Voortgangsstap, std::uint64_t omvang) {
+    omvang_ = omvang;
+}
 
 bool Voortgangsregel::Open() {
     open_ = true;
@@ -67,8 +70,6 @@ bool Voortgangsregel::Open() {
     positie_ = 0;
     begin_ = std::chrono::steady_clock::now();
     laatst_ = begin_ - tekenInterval;
-    omvang_ = omvangVoor_ ? omvangVoor_(stap_) : 0;
-    ++stap_;
     return true;
 }
 
@@ -148,6 +149,8 @@ void Voortgangsregel::Sluit() {
     }
     open_ = false;
     getekend_ = false;
+    // A window opened without its work shows no bytes of the one before.
+    omvang_ = 0;
 }
 
 }  // namespace zegelaar::console

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,11 +19,11 @@ std::string Regel(std::string titel, int procent, std::vector<std::string> extra
 
 class Voortgangsregel : public Voortgangsvenster {
   public:
-    // `zichtbaar` false draws nothing (standard error is no terminal). `omvangVoor` gives the
-    // bytes that 100 % stands for in a step, counted from 0 in the order the steps open.
-    Voortgangsregel(std::FILE* uit, bool zichtbaar,
-                    std::function<std::uint64_t(std::size_t)> omvangVoor);
+    // `zichtbaar` false draws nothing (standard error is no terminal).
+    Voortgangsregel(std::FILE* uit, bool zichtbaar);
 
+    // The step's bytes turn the percentage into bytes done and a rate.
+    void ZetWerk(Voortgangsstap stap, std::uint64_t omvang) override;
     bool Open() override;
     void ZetBereik(std::int32_t onder, std::int32_t boven) override;
     void SetWindowText(const std::string& tekst) override;
@@ -42,8 +41,6 @@ class Voortgangsregel : public Voortgangsvenster {
 
     std::FILE* uit_;
     bool zichtbaar_;
-    std::function<std::uint64_t(std::size_t)> omvangVoor_;
-    std::size_t stap_ = 0;
     std::string titel_;
     std::uint64_t omvang_ = 0;
     std::int32_t onder_ = 0;

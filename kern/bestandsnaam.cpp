@@ -1,6 +1,8 @@
 // Naming rules for audit files, packed files and diskette pieces.
 #include "bestandsnaam.h"
 
+#include <algorithm>
+
 #include "bestandstoegang.h"
 
 namespace zegelaar {
@@ -144,6 +146,24 @@ std::string PblRegel(const std::string& pad, bool voorVerzending) {
     }
     const Paddelen delen = SplitsPad(huidig);
     return MaakPad(delen.drive, delen.map, delen.naam + ".pbl", delen.extensie);
+}
+
+StukGevonden ZoekStuk(const std::string& pad) {
+    const std::string extensie = KleineLetters(SplitsPad(pad).extensie);
+    for (const Auditfilesoort* soort : Auditfilesoorten) {
+        const std::size_t plek = soort->stukPatroon.find("%d");
+        if (plek == std::string_view::npos || extensie.size() <= plek ||
+            extensie.compare(0, plek, soort->stukPatroon.substr(0, plek)) != 0) {
+            continue;
+        }
+        const std::string getal = extensie.substr(plek);
+        const bool cijfers =
+            std::all_of(getal.begin(), getal.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (cijfers && getal.size() < 6 && (getal[0] != '0' || getal.size() == 1)) {
+            return {soort, static_cast<std::uint32_t>(std::stoul(getal))};
+        }
+    }
+    return {};
 }
 
 std::string DiskettestukNaam(const std::string& pad, std::string_view stukPatroon,

@@ -55,6 +55,15 @@ std::string PblRegel(const std::string& pad, bool voorVerzending);
 // Path of diskette piece n of a packed file (or of its first piece).
 std::string DiskettestukNaam(const std::string& pad, std::string_view stukPatroon, std::uint32_t n);
 
+// The piece a path names, read back from its extension (case-insensitively): the kind whose
+// piece pattern it fits, and the number, written as DiskettestukNaam writes it (no leading
+// zero, fewer than six digits). No kind when the path names no piece.
+struct StukGevonden {
+    const Auditfilesoort* soort = nullptr;
+    std::uint32_t nummer = 0;
+};
+StukGevonden ZoekStuk(const std::string& pad);
+
 // ASCII capitals to small letters; no other byte changes.
 std::string KleineLetters(std::string tekst);
 

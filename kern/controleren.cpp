@@ -11,18 +11,13 @@
 #include "bestandstoegang.h"
 #include "blok.h"
 #include "ingepaktinvoer.h"
+#include "kopoordeel.h"
 #include "maakinflater.h"
 #include "tekst.h"
 
 namespace zegelaar {
 
 namespace {
-
-std::string Hex(std::uint32_t w) {
-    char tekst[16];
-    std::snprintf(tekst, sizeof tekst, "%08x", static_cast<unsigned>(w));
-    return tekst;
-}
 
 // The sentence for a stream that did not end; a stream the inflater had no memory for is
 // told as a damaged one.

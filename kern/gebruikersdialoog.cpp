@@ -3,8 +3,10 @@
 
 namespace zegelaar {
 
-OpenVoortgang::OpenVoortgang(Voortgangsvenster& venster, const std::string& titel)
+OpenVoortgang::OpenVoortgang(Voortgangsvenster& venster, const std::string& titel,
+                             Voortgangsstap stap, std::uint64_t omvang)
     : venster_(venster) {
+    venster_.ZetWerk(stap, omvang);
     // A window that cannot be shown does not stop the work; it is just not shown.
     open_ = venster_.Open();
     if (!open_) {
@@ -31,6 +33,18 @@ void OpenVoortgang::WachtOpSluiten() {
     }
     venster_.Sluit();
     open_ = false;
+}
+
+int MetVoortgang(const std::function<int(std::optional<OpenVoortgang>&)>& werk) {
+    std::optional<OpenVoortgang> voortgang;
+    if (const int r = werk(voortgang); r != 0) {
+        return r;
+    }
+    if (voortgang) {
+        voortgang->ZetPositie(100);
+        voortgang->WachtOpSluiten();
+    }
+    return 0;
 }
 
 }  // namespace zegelaar

@@ -4,15 +4,32 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace zegelaar {
+
+// The engine step a progress window stands for.
+enum class Voortgangsstap {
+    inpakken,     // reading the audit file into a packed file
+    knippen,      // copying a packed file into diskette pieces
+    uitpakken,    // writing the audit file out of a packed file or its pieces
+    controleren,  // inflating a packed file or its pieces with nothing written
+};
 
 // The progress window of one engine step. All calls come from the engine's own thread.
 class Voortgangsvenster {
   public:
     virtual ~Voortgangsvenster() = default;
 
+    // What the window opened next stands for: its step, and the bytes its 100 % means (0 when
+    // not known). Comes just before Open, so no front end has to count windows to tell the steps
+    // apart; a window that shows neither ignores it.
+    virtual void ZetWerk(Voortgangsstap stap, std::uint64_t omvang) {
+        (void)stap;
+        (void)omvang;
+    }
     // Shows the window with "Sluiten" disabled and disables the main window; returns at once.
     virtual bool Open() = 0;
     virtual void ZetBereik(std::int32_t onder, std::int32_t boven) = 0;
@@ -66,12 +83,13 @@ class Wachtcursor {
     Gebruikersdialoog& dialoog_;
 };
 
-// Keeps the progress window open for one engine step: opens it with range 0 to 100, a caption
-// and the status "Bezig...", and lets it go on every way out. The normal end runs
-// WachtOpSluiten.
+// Keeps the progress window open for one engine step: tells it the step and its bytes, opens it
+// with range 0 to 100, a caption and the status "Bezig...", and lets it go on every way out. The
+// normal end runs WachtOpSluiten.
 class OpenVoortgang {
   public:
-    OpenVoortgang(Voortgangsvenster& venster, const std::string& titel);
+    OpenVoortgang(Voortgangsvenster& venster, const std::string& titel, Voortgangsstap stap,
+                  std::uint64_t omvang);
     ~OpenVoortgang();
     OpenVoortgang(const OpenVoortgang&) = delete;
     OpenVoortgang& operator=(const OpenVoortgang&) = delete;
@@ -91,6 +109,12 @@ class OpenVoortgang {
     Voortgangsvenster& venster_;
     bool open_ = false;
 };
+
+// The end every engine step shares: runs `werk`, which opens the step's window in the holder it
+// is given; when it returns 0 shows 100 % and waits for "Sluiten". What `werk` holds itself is
+// gone before that wait, and on a failure the window closes after the message but before
+// anything the caller holds. Returns what `werk` returned.
+int MetVoortgang(const std::function<int(std::optional<OpenVoortgang>&)>& werk);
 
 // Status shown while an engine works, and when it is done.
 inline constexpr const char* statusBezig = "Bezig...";

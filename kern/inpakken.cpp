@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <optional>
 
 #include "bestandstoegang.h"
@@ -57,22 +58,33 @@ std::size_t ZetKopEnVulbytes(unsigned char* uitvoer, const InpakKop& kop, Toeval
 
 // The one-thread compressor: a zlib stream whose input window moves over the input buffer and
 // whose output window moves over the output buffer, behind the header and filler bytes.
-class Blokpers {
+class Blokpers : public Inpakpers {
   public:
-    explicit Blokpers(const Inpakbegin& begin) : begin_(begin) {
-        s_.next_in = begin.invoer.get();
+    Blokpers(const Perswerk& werk, int niveau) : werk_(werk), niveau_(niveau) {
+        s_.next_in = werk.invoer;
         s_.avail_in = 0;
-        s_.next_out = begin.uitvoer.get() + begin.kopEnVul;
-        s_.avail_out = static_cast<uInt>(blokGrootte - begin.kopEnVul);
+        s_.next_out = werk.uitvoer + werk.kopEnVul;
+        s_.avail_out = static_cast<uInt>(blokGrootte - werk.kopEnVul);
     }
 
-    // Reads the first block and sets up the compressor; false when zlib can't be set up.
-    bool Start(int niveau) {
+    // Reads the first block and sets up the compressor.
+    int Start(Gebruikersdialoog& dialoog) override {
         LeesBlok();
-        stroom_.actief = deflateInit2(&s_, niveau, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
-        return stroom_.actief;
+        stroom_.actief = deflateInit2(&s_, niveau_, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        return stroom_.actief ? inpakGelukt : Faal(dialoog, meldingInitFout, inpakInitFout);
     }
 
+    Persuitkomst Pers(Gebruikersdialoog& dialoog, OpenVoortgang& voortgang) override {
+        if (const int r = Comprimeer(dialoog, voortgang); r != inpakGelukt) {
+            return {r, {}};
+        }
+        if (const int r = Beeindig(dialoog); r != inpakGelukt) {
+            return {r, {}};
+        }
+        return {inpakGelukt, {static_cast<std::uint32_t>(s_.adler), gelezen_, s_.total_out}};
+    }
+
+  private:
     // The compression passes, each under a wait cursor and followed by its progress, until the
     // source is consumed. Returns 0 or the failure's result, its message shown.
     int Comprimeer(Gebruikersdialoog& dialoog, OpenVoortgang& voortgang);
@@ -81,15 +93,10 @@ class Blokpers {
     // 0 or the failure's result, its message shown.
     int Beeindig(Gebruikersdialoog& dialoog);
 
-    std::uint32_t Adler() const { return static_cast<std::uint32_t>(s_.adler); }
-    std::uint64_t Gelezen() const { return gelezen_; }
-    std::uint64_t TotaalUit() const { return s_.total_out; }
-
-  private:
     // Reads the next source block into the input window; a short read ends the source.
     void LeesBlok() {
-        const std::size_t n = std::fread(begin_.invoer.get(), 1, blokGrootte, begin_.bron.get());
-        s_.next_in = begin_.invoer.get();
+        const std::size_t n = std::fread(werk_.invoer, 1, blokGrootte, werk_.bron);
+        s_.next_in = werk_.invoer;
         s_.avail_in = static_cast<uInt>(n);
         gelezen_ += n;
         eindeBron_ = n < blokGrootte;
@@ -97,15 +104,16 @@ class Blokpers {
 
     // Writes the full output buffer and puts the output window back over it.
     bool LegeUitvoer() {
-        if (!SchrijfAlles(begin_.doel.get(), begin_.uitvoer.get(), blokGrootte)) {
+        if (!SchrijfAlles(werk_.doel, werk_.uitvoer, blokGrootte)) {
             return false;
         }
-        s_.next_out = begin_.uitvoer.get();
+        s_.next_out = werk_.uitvoer;
         s_.avail_out = static_cast<uInt>(blokGrootte);
         return true;
     }
 
-    const Inpakbegin& begin_;
+    Perswerk werk_;
+    int niveau_;
     Deflatestroom stroom_;
     z_stream& s_ = stroom_.s;
     std::uint64_t gelezen_ = 0;
@@ -117,7 +125,7 @@ int Blokpers::Comprimeer(Gebruikersdialoog& dialoog, OpenVoortgang& voortgang) {
     do {
         Wachtcursor wacht(dialoog);
         r = deflate(&s_, Z_NO_FLUSH);
-        voortgang.ZetPositie(Voortgangspositie(gelezen_ - s_.avail_in, begin_.bronVoor.grootte));
+        voortgang.ZetPositie(Voortgangspositie(gelezen_ - s_.avail_in, werk_.bronGrootte));
         if (s_.avail_in == 0 && !eindeBron_) {
             LeesBlok();
         }
@@ -143,28 +151,36 @@ int Blokpers::Beeindig(Gebruikersdialoog& dialoog) {
     if (r != Z_STREAM_END) {
         return Faal(dialoog, meldingCompressieFout, inpakCompressieFout);
     }
-    if (!SchrijfAlles(begin_.doel.get(), begin_.uitvoer.get(), blokGrootte - s_.avail_out) ||
-        std::fflush(begin_.doel.get()) != 0) {
+    if (!SchrijfAlles(werk_.doel, werk_.uitvoer, blokGrootte - s_.avail_out) ||
+        std::fflush(werk_.doel) != 0) {
         return Faal(dialoog, meldingSchrijfFout, inpakSchrijfFout);
     }
     return inpakGelukt;
 }
 
-// From the first read to the packed file in place, on the calling thread; the counterpart of
-// InpakkenParallel, with the same results.
-int InpakkenEenDraad(Gebruikersdialoog& dialoog, const Inpakbegin& begin, int niveau) {
-    Blokpers pers(begin);
-    if (!pers.Start(niveau)) {
-        return Faal(dialoog, meldingInitFout, inpakInitFout);
+// The compressor for the number of threads: the one-thread stream, or the parallel one.
+std::unique_ptr<Inpakpers> MaakPers(const Perswerk& werk, int niveau, unsigned draden) {
+    if (draden > 1) {
+        return MaakParallellePers(werk, niveau, draden);
     }
-    OpenVoortgang& voortgang = begin.voortgang.emplace(dialoog.Voortgang(), titelInpakken);
-    if (const int r = pers.Comprimeer(dialoog, voortgang); r != inpakGelukt) {
+    return std::make_unique<Blokpers>(werk, niveau);
+}
+
+// The pack's one progress window and one end, whichever compressor writes the stream: the
+// window opens in `voortgang` once the compressor is set up, and the header is finished once
+// the stream is whole. Returns 0 or the failure's result, its message shown.
+int Pers(Gebruikersdialoog& dialoog, Inpakpers& pers, const Inpakbron& bron, const InpakKop& kop,
+         TijdelijkBestand& doel, std::optional<OpenVoortgang>& voortgang) {
+    if (const int r = pers.Start(dialoog); r != inpakGelukt) {
         return r;
     }
-    if (const int r = pers.Beeindig(dialoog); r != inpakGelukt) {
-        return r;
+    OpenVoortgang& venster = voortgang.emplace(dialoog.Voortgang(), titelInpakken,
+                                               Voortgangsstap::inpakken, bron.voor.grootte);
+    const Persuitkomst uitkomst = pers.Pers(dialoog, venster);
+    if (uitkomst.resultaat != inpakGelukt) {
+        return uitkomst.resultaat;
     }
-    return RondInpakkenAf(dialoog, begin, pers.Adler(), pers.Gelezen(), pers.TotaalUit());
+    return RondInpakkenAf(dialoog, bron, kop, doel, uitkomst.telling);
 }
 
 // Makes the target beside its final name, unless it is the source itself. Returns 0 or the
@@ -193,8 +209,8 @@ int PakIn(Gebruikersdialoog& dialoog, const std::string& bron, bool voorVerzendi
 
     // The source, open, with its state before the first read; then the target.
     Bestand bronBestand = OpenOmTeLezen(bron);
-    Bestandsidentiteit bronVoor;
-    if (!bronBestand || !LeesIdentiteit(bronBestand.get(), bronVoor) ||
+    Inpakbron inpakbron{bron, bronBestand.get(), {}};
+    if (!bronBestand || !LeesIdentiteit(bronBestand.get(), inpakbron.voor) ||
         (!statusBekend && !LeesStatus(bronBestand.get(), status))) {
         return Faal(dialoog, meldingBronNietOpen, inpakBronNietOpen);
     }
@@ -210,11 +226,10 @@ int PakIn(Gebruikersdialoog& dialoog, const std::string& bron, bool voorVerzendi
     }
     const std::size_t kopEnVul = ZetKopEnVulbytes(uitvoer.get(), kop, toeval);
 
-    const Inpakbegin begin{bron,    bronBestand, bronVoor, doelBestand, invoer,
-                           uitvoer, kopEnVul,    kop,      voortgang};
-    const int niveau = voorVerzending ? 9 : 8;
-    return draden > 1 ? InpakkenParallel(dialoog, begin, niveau, draden)
-                      : InpakkenEenDraad(dialoog, begin, niveau);
+    const Perswerk werk{bronBestand.get(), doelBestand.get(), invoer.get(),
+                        uitvoer.get(),     kopEnVul,          inpakbron.voor.grootte};
+    const std::unique_ptr<Inpakpers> pers = MaakPers(werk, voorVerzending ? 9 : 8, draden);
+    return Pers(dialoog, *pers, inpakbron, kop, doelBestand, voortgang);
 }
 
 }  // namespace
@@ -226,13 +241,12 @@ int InpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const s
     // compressor are gone before the wait for "Sluiten", and after a failure the window
     // closes before the unfinished target is removed.
     TijdelijkBestand doelBestand(dialoog, doel);
-    std::optional<OpenVoortgang> voortgang;
-    if (const int r = PakIn(dialoog, bron, voorVerzending, kenmerk, draden, doelBestand, voortgang);
+    if (const int r = MetVoortgang([&](std::optional<OpenVoortgang>& voortgang) {
+            return PakIn(dialoog, bron, voorVerzending, kenmerk, draden, doelBestand, voortgang);
+        });
         r != inpakGelukt) {
         return r;
     }
-    voortgang->ZetPositie(100);
-    voortgang->WachtOpSluiten();
     return KnippenInStukken(dialoog, doel, stukPatroon, stukken);
 }
 

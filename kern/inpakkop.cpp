@@ -2,6 +2,8 @@
 // neither struct layout nor host byte order can change a packed file.
 #include "inpakkop.h"
 
+#include "kopoordeel.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -91,10 +93,7 @@ bool ControleerKop(const unsigned char* bytes, std::size_t aantal, std::string_v
     if (aantal < kopGrootte || kenmerk.size() < 6) {
         return false;
     }
-    const InpakKop kop = DecodeerKop(bytes);
-    return std::equal(kenmerk.begin(), kenmerk.begin() + 6, kop.kenmerk.begin()) &&
-           (kop.toevalsWoord & verzendBit) == 0 && kop.voorVerzending == 0 &&
-           kop.versie == kopVersie;
+    return BeoordeelKop(DecodeerKop(bytes), kenmerk).Uitpakbaar();
 }
 
 }  // namespace zegelaar

@@ -2,7 +2,6 @@
 #include "inpakstappen.h"
 
 #include "falen.h"
-#include "resultaatcodes.h"
 
 namespace zegelaar {
 
@@ -10,18 +9,17 @@ namespace {
 
 // A source that was read through to a different length, or whose size, last write or file
 // changed under the engine, yields a packed file of contents that never stood on disk as one.
-bool BronOnveranderd(const Inpakbegin& begin, std::uint64_t totaalIn) {
+bool BronOnveranderd(const Inpakbron& bron, std::uint64_t totaalIn) {
     Bestandsidentiteit open;
     Bestandsidentiteit naam;
-    return totaalIn == begin.bronVoor.grootte && LeesIdentiteit(begin.bron.get(), open) &&
-           open == begin.bronVoor && LeesIdentiteit(begin.bronPad, naam) && naam == begin.bronVoor;
+    return totaalIn == bron.voor.grootte && LeesIdentiteit(bron.bestand, open) &&
+           open == bron.voor && LeesIdentiteit(bron.pad, naam) && naam == bron.voor;
 }
 
-bool SchrijfDefinitieveKop(std::FILE* doel, InpakKop& kop, std::uint32_t adler,
-                           std::uint64_t totaalIn, std::uint64_t totaalUit) {
-    kop.adler32 = adler;
-    kop.totaalIn = static_cast<std::uint32_t>(totaalIn);
-    kop.totaalUit = static_cast<std::uint32_t>(totaalUit);
+bool SchrijfDefinitieveKop(std::FILE* doel, InpakKop& kop, const Inpaktelling& telling) {
+    kop.adler32 = telling.adler;
+    kop.totaalIn = static_cast<std::uint32_t>(telling.totaalIn);
+    kop.totaalUit = static_cast<std::uint32_t>(telling.totaalUit);
     const Kopbytes definitief = CodeerKop(kop);
     return std::fflush(doel) == 0 && ZoekPositie(doel, 0) &&
            SchrijfAlles(doel, definitief.data(), definitief.size());
@@ -29,18 +27,18 @@ bool SchrijfDefinitieveKop(std::FILE* doel, InpakKop& kop, std::uint32_t adler,
 
 }  // namespace
 
-int RondInpakkenAf(Gebruikersdialoog& dialoog, const Inpakbegin& begin, std::uint32_t adler,
-                   std::uint64_t totaalIn, std::uint64_t totaalUit) {
-    if (std::ferror(begin.bron.get())) {
+int RondInpakkenAf(Gebruikersdialoog& dialoog, const Inpakbron& bron, InpakKop kop,
+                   TijdelijkBestand& doel, const Inpaktelling& telling) {
+    if (std::ferror(bron.bestand)) {
         return Faal(dialoog, meldingBronNietOpen, inpakBronNietOpen);
     }
-    if (!BronOnveranderd(begin, totaalIn)) {
+    if (!BronOnveranderd(bron, telling.totaalIn)) {
         return Faal(dialoog, meldingBronVeranderd, inpakBronVeranderd);
     }
-    if (!SchrijfDefinitieveKop(begin.doel.get(), begin.kop, adler, totaalIn, totaalUit)) {
+    if (!SchrijfDefinitieveKop(doel.get(), kop, telling)) {
         return Faal(dialoog, meldingSchrijfFout, inpakKopSchrijfFout);
     }
-    return MeldPlaatsing(dialoog, begin.doel.Plaats(), begin.doel.Doel(), inpakKopSchrijfFout,
+    return MeldPlaatsing(dialoog, doel.Plaats(), doel.Doel(), inpakKopSchrijfFout,
                          inpakNietGeplaatst);
 }
 

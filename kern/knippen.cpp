@@ -62,7 +62,7 @@ int Knip(Gebruikersdialoog& dialoog, std::FILE* ingepakt, std::uint64_t grootte,
     if (!buffer) {
         return Faal(dialoog, meldingGeenKopieerbuffer, inpakGeenKopieerbuffer);
     }
-    voortgang.emplace(dialoog.Voortgang(), titelKnippen);
+    voortgang.emplace(dialoog.Voortgang(), titelKnippen, Voortgangsstap::knippen, grootte);
     Wachtcursor wacht(dialoog);
     std::uint64_t gekopieerd = 0;
     for (std::uint32_t n = 0; gekopieerd < grootte; ++n) {
@@ -99,14 +99,9 @@ int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,
     }
     // The window outlives the copying: the buffer and the wait cursor are gone before the wait
     // for "Sluiten", and on a failure the window closes after the message.
-    std::optional<OpenVoortgang> voortgang;
-    if (const int r = Knip(dialoog, ingepakt.get(), grootte, pad, stukPatroon, voortgang, gesneden);
-        r != inpakGelukt) {
-        return r;
-    }
-    voortgang->ZetPositie(100);
-    voortgang->WachtOpSluiten();
-    return inpakGelukt;
+    return MetVoortgang([&](std::optional<OpenVoortgang>& voortgang) {
+        return Knip(dialoog, ingepakt.get(), grootte, pad, stukPatroon, voortgang, gesneden);
+    });
 }
 
 }  // namespace zegelaar

@@ -76,10 +76,10 @@ void CodeerAdler(std::uint32_t adler, unsigned char* uit) {
 // with the progress after each block and after each piece.
 class Samenvoeging {
   public:
-    Samenvoeging(const Inpakbegin& begin, OpenVoortgang& voortgang)
-        : blok_(begin.doel.get(), begin.uitvoer.get(), begin.kopEnVul),
+    Samenvoeging(const Perswerk& werk, OpenVoortgang& voortgang)
+        : blok_(werk.doel, werk.uitvoer, werk.kopEnVul),
           voortgang_(voortgang),
-          bronGrootte_(begin.bronVoor.grootte) {}
+          bronGrootte_(werk.bronGrootte) {}
 
     // Adds stream bytes, writing each block as it fills; false when one is not written whole.
     bool Voeg(const unsigned char* data, std::size_t n) {
@@ -115,9 +115,7 @@ class Samenvoeging {
         return Voeg(slot, sizeof slot) && blok_.Schrijf();
     }
 
-    std::uint32_t Adler() const { return adler_; }
-    std::uint64_t TotaalIn() const { return totaalIn_; }
-    std::uint64_t TotaalUit() const { return totaalUit_; }
+    Inpaktelling Telling() const { return {adler_, totaalIn_, totaalUit_}; }
 
   private:
     void ToonVoortgang() { voortgang_.ZetPositie(Voortgangspositie(totaalIn_, bronGrootte_)); }
@@ -170,23 +168,39 @@ int PersBron(Gebruikersdialoog& dialoog, std::FILE* bron, Stukkenpers& pers, Sam
     }
 }
 
+// The workers' press and the calling thread's joining, behind the compressor's two calls.
+class Parallelpers : public Inpakpers {
+  public:
+    Parallelpers(const Perswerk& werk, int niveau, unsigned draden)
+        : werk_(werk), niveau_(niveau), draden_(draden) {}
+
+    int Start(Gebruikersdialoog& dialoog) override {
+        return StartPers(dialoog, pers_, niveau_, draden_);
+    }
+
+    Persuitkomst Pers(Gebruikersdialoog& dialoog, OpenVoortgang& voortgang) override {
+        Samenvoeging stroom(werk_, voortgang);
+        stroom.Voeg(zlibKop, sizeof zlibKop);  // fits: the block holds no more than the header yet
+        if (const int r = PersBron(dialoog, werk_.bron, pers_, stroom); r != inpakGelukt) {
+            return {r, {}};
+        }
+        if (!stroom.SchrijfSlot() || std::fflush(werk_.doel) != 0) {
+            return {Faal(dialoog, meldingSchrijfFout, inpakSchrijfFout), {}};
+        }
+        return {inpakGelukt, stroom.Telling()};
+    }
+
+  private:
+    Perswerk werk_;
+    int niveau_;
+    unsigned draden_;
+    Stukkenpers pers_;
+};
+
 }  // namespace
 
-int InpakkenParallel(Gebruikersdialoog& dialoog, const Inpakbegin& begin, int niveau,
-                     unsigned draden) {
-    Stukkenpers pers;
-    if (const int r = StartPers(dialoog, pers, niveau, draden); r != inpakGelukt) {
-        return r;
-    }
-    Samenvoeging stroom(begin, begin.voortgang.emplace(dialoog.Voortgang(), titelInpakken));
-    stroom.Voeg(zlibKop, sizeof zlibKop);  // fits: the block holds no more than the header yet
-    if (const int r = PersBron(dialoog, begin.bron.get(), pers, stroom); r != inpakGelukt) {
-        return r;
-    }
-    if (!stroom.SchrijfSlot() || std::fflush(begin.doel.get()) != 0) {
-        return Faal(dialoog, meldingSchrijfFout, inpakSchrijfFout);
-    }
-    return RondInpakkenAf(dialoog, begin, stroom.Adler(), stroom.TotaalIn(), stroom.TotaalUit());
+std::unique_ptr<Inpakpers> MaakParallellePers(const Perswerk& werk, int niveau, unsigned draden) {
+    return std::make_unique<Parallelpers>(werk, niveau, draden);
 }
 
 }  // namespace zegelaar

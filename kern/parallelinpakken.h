@@ -3,17 +3,15 @@
 // from the one-thread engine's but is the same for every number of threads above one.
 #pragma once
 
-#include "gebruikersdialoog.h"
+#include <memory>
+
 #include "inpakstappen.h"
 
 namespace zegelaar {
 
-// Deflates the source with `draden` workers (at least 2) at `niveau`, writes the final
-// header and puts the packed file in place, with the same messages, progress and results as
-// the one-thread engine. Every dialogue call stays on the calling thread. The progress window
-// it opens in `begin.voortgang` is left for the caller to wait on. Returns an Inpakresultaat;
-// on 0 the caller waits for "Sluiten" and offers the cutting.
-int InpakkenParallel(Gebruikersdialoog& dialoog, const Inpakbegin& begin, int niveau,
-                     unsigned draden);
+// The compressor that deflates the source with `draden` workers (at least 2) at `niveau`, with
+// the same messages, progress and results as the one-thread one. Every dialogue call stays on
+// the calling thread.
+std::unique_ptr<Inpakpers> MaakParallellePers(const Perswerk& werk, int niveau, unsigned draden);
 
 }  // namespace zegelaar

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "blok.h"
+#include "zlibstroom.h"
 
 namespace zegelaar {
 
@@ -44,13 +45,7 @@ bool Pers(z_stream& s, Stuk& stuk) {
 }  // namespace
 
 struct Stukkenpers::Werker {
-    z_stream s{};
-    bool actief = false;
-    ~Werker() {
-        if (actief) {
-            deflateEnd(&s);
-        }
-    }
+    Deflatestroom stroom;
 };
 
 Stukkenpers::Stukkenpers() = default;
@@ -78,13 +73,16 @@ Stukkenpers::Begin Stukkenpers::Start(int niveau, unsigned draden) {
         auto werker = std::make_unique<Werker>();
         // Raw deflate (negative window bits): the zlib header and trailer are written once
         // for the whole stream by the caller.
-        if (deflateInit2(&werker->s, niveau, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        Deflatestroom& stroom = werker->stroom;
+        stroom.actief =
+            deflateInit2(&stroom.s, niveau, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        if (!stroom.actief) {
             return Begin::initFout;
         }
-        werker->actief = true;
         werkers_.push_back(std::move(werker));
     }
-    const std::size_t ruimte = deflateBound(&werkers_.front()->s, blokGrootte) + ruimteVoorSync;
+    const std::size_t ruimte =
+        deflateBound(&werkers_.front()->stroom.s, blokGrootte) + ruimteVoorSync;
     stukken_.resize(std::size_t{stukkenPerDraad} * draden);
     klaar_.assign(stukken_.size(), false);
     for (Stuk& stuk : stukken_) {
@@ -133,7 +131,7 @@ void Stukkenpers::Werk(Werker& werker) {
             n = genomen_++;
         }
         Stuk& stuk = stukken_[n % stukken_.size()];
-        stuk.gelukt = Pers(werker.s, stuk);
+        stuk.gelukt = Pers(werker.stroom.s, stuk);
         {
             std::lock_guard<std::mutex> slot(slot_);
             klaar_[n % stukken_.size()] = true;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "auditfileomvang.h"
 #include "bestandsnaam.h"
 #include "bestandstoegang.h"
 #include "blok.h"
@@ -28,14 +29,10 @@ constexpr const char* meldingDoelNietGemaakt = "Doelbestand kan niet gemaakt wor
 constexpr const char* meldingDecompressieFout = "Fout bij decompressie";
 constexpr const char* titelUitpakken = "Uitpakken Auditfile";
 
-// The audit file's size for the progress: the header keeps only its low 32 bits, so a source
-// of 4 GiB or more counts as the smallest size with those bits that is not yet passed.
-std::uint64_t Bronomvang(std::uint32_t laag, std::uint64_t gedaan) {
-    std::uint64_t omvang = laag;
-    while (omvang < gedaan) {
-        omvang += std::uint64_t{1} << 32;
-    }
-    return omvang;
+// A file's size for a progress window's total only: 0 when its status can't be read.
+std::uint64_t Omvang(std::FILE* bestand) {
+    Bestandsstatus status;
+    return LeesStatus(bestand, status) ? status.grootte : 0;
 }
 
 // Before anything is written: is the target the source, may it be replaced (it stays until the
@@ -122,7 +119,8 @@ class Ontpakker {
             return Faal(dialoog, meldingSchrijfFout, uitpakSchrijfFout);
         }
         const std::uint64_t gedaan = geschreven_ + (blokGrootte - s_.avail_out);
-        voortgang.ZetPositie(Voortgangspositie(gedaan, Bronomvang(bronLaag_, gedaan)));
+        // A source of 4 GiB or more counts as the smallest size that is not yet passed.
+        voortgang.ZetPositie(Voortgangspositie(gedaan, Auditfileomvang(bronLaag_, gedaan)));
         return uitpakGelukt;
     }
 
@@ -159,6 +157,7 @@ int PakUit(Gebruikersdialoog& dialoog, const std::string& bron, std::string_view
     if (!bronBestand) {
         return Faal(dialoog, meldingBronNietOpen, uitpakBronNietOpen);
     }
+    const std::uint64_t ingepaktOmvang = Omvang(bronBestand.get());
     Blokbuffer invoerBuffer = MaakBlokbuffer();
     Blokbuffer uitvoer = MaakBlokbuffer();
     if (!invoerBuffer || !uitvoer) {
@@ -178,13 +177,14 @@ int PakUit(Gebruikersdialoog& dialoog, const std::string& bron, std::string_view
     if (const int r = MaakDoel(dialoog, bron, patroon, doelBestand); r != uitpakGelukt) {
         return r;
     }
-    voortgang.emplace(dialoog.Voortgang(), titelUitpakken);
+    const auto bronLaag = static_cast<std::uint32_t>(kop.bronGrootte);
+    voortgang.emplace(dialoog.Voortgang(), titelUitpakken, Voortgangsstap::uitpakken,
+                      AuditfileomvangVoorIngepakt(bronLaag, ingepaktOmvang));
     const std::unique_ptr<Inflater> inflater = MaakInflater();
     if (!inflater) {
         return Faal(dialoog, meldingInflateInitFout, uitpakInitFout);
     }
-    Ontpakker ontpakker(invoer, s, *inflater, uitvoer.get(), doelBestand,
-                        static_cast<std::uint32_t>(kop.bronGrootte));
+    Ontpakker ontpakker(invoer, s, *inflater, uitvoer.get(), doelBestand, bronLaag);
     if (const int r = ontpakker.Ontpak(dialoog, *voortgang); r != uitpakGelukt) {
         return r;
     }
@@ -199,14 +199,9 @@ int UitpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const 
     // inflater are gone before the wait for "Sluiten", and after a failure the window closes
     // before the unfinished target is removed.
     TijdelijkBestand doelBestand(dialoog, doel);
-    std::optional<OpenVoortgang> voortgang;
-    if (const int r = PakUit(dialoog, bron, kenmerk, stukPatroon, doelBestand, voortgang);
-        r != uitpakGelukt) {
-        return r;
-    }
-    voortgang->ZetPositie(100);
-    voortgang->WachtOpSluiten();
-    return uitpakGelukt;
+    return MetVoortgang([&](std::optional<OpenVoortgang>& voortgang) {
+        return PakUit(dialoog, bron, kenmerk, stukPatroon, doelBestand, voortgang);
+    });
 }
 
 }  // namespace zegelaar

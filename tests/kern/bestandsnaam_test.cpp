@@ -192,6 +192,42 @@ TEST(DiskettestukNaam, NummertZonderVoorloopnullen) {
               "a.ad4294967295");
 }
 
+TEST(ZoekStuk, LeestHetNummerTerugDatDiskettestukNaamSchrijft) {
+    for (const Auditfilesoort* soort : Auditfilesoorten) {
+        if (soort->stukPatroon.empty()) {
+            continue;
+        }
+        for (const std::uint32_t n : {0u, 1u, 9u, 10u, 12u, 99999u}) {
+            const std::string stuk = DiskettestukNaam("/tmp/boek.pbl", soort->stukPatroon, n);
+            const StukGevonden gevonden = ZoekStuk(stuk);
+            EXPECT_EQ(gevonden.soort, soort) << stuk;
+            EXPECT_EQ(gevonden.nummer, n) << stuk;
+        }
+    }
+    struct Geval {
+        const char* pad;
+        const Auditfilesoort* soort;  // null: no piece
+        std::uint32_t nummer;
+    };
+    const Geval gevallen[] = {
+        {"C:\\AUDIT\\BOEK.PBL.XF3", &XmlFinancieel, 3},
+        {"boek.ad7", &KlassiekFinancieel, 7},
+        {"boek.xf01", nullptr, 0},
+        {"boek.xf00", nullptr, 0},
+        {"boek.xf100000", nullptr, 0},
+        {"boek.xf", nullptr, 0},
+        {"boek.xfc", nullptr, 0},
+        {"boek.xf1a", nullptr, 0},
+        {"boek.xaf", nullptr, 0},
+        {"xf3", nullptr, 0},
+    };
+    for (const Geval& g : gevallen) {
+        const StukGevonden gevonden = ZoekStuk(g.pad);
+        EXPECT_EQ(gevonden.soort, g.soort) << g.pad;
+        EXPECT_EQ(gevonden.nummer, g.nummer) << g.pad;
+    }
+}
+
 TEST(Soortentabel, KenmerkenEnPatronenPassenBijElkaar) {
     for (const Auditfilesoort* soort : Auditfilesoorten) {
         if (!IsVerwerkbaar(*soort)) {

@@ -2,6 +2,7 @@
 // is enabled, and keeps a transcript of every call in order.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -23,6 +24,13 @@ class Scriptdialoog : public Gebruikersdialoog, public Voortgangsvenster {
     std::function<void(std::int32_t)> bijPositie;
     // Whether Open succeeds.
     bool openLukt = true;
+    // What each window was told it stands for, in order; kept out of the transcript.
+    struct Werk {
+        Voortgangsstap stap;
+        std::uint64_t omvang;
+        bool operator==(const Werk&) const = default;
+    };
+    std::vector<Werk> werk;
 
     void ToonMelding(const std::string& tekst) override { Noteer("ToonMelding", tekst); }
     bool VraagJaNee(const std::string& tekst) override;
@@ -33,6 +41,9 @@ class Scriptdialoog : public Gebruikersdialoog, public Voortgangsvenster {
     void EindigWachtcursor() override;
     Voortgangsvenster& Voortgang() override { return *this; }
 
+    void ZetWerk(Voortgangsstap stap, std::uint64_t omvang) override {
+        werk.push_back({stap, omvang});
+    }
     bool Open() override;
     void ZetBereik(std::int32_t onder, std::int32_t boven) override;
     void SetWindowText(const std::string& tekst) override { Noteer("SetWindowText", tekst); }

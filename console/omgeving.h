@@ -1,0 +1,22 @@
+// Where the console's commands read and write, and the size of a file as they report it.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace zegelaar::console {
+
+// Where a command reads and writes, and whether those are terminals.
+struct Omgeving {
+    std::FILE* uit = stdout;
+    std::FILE* fouten = stderr;
+    std::FILE* invoer = stdin;
+    bool foutenIsTerminal = false;
+    bool invoerIsTerminal = false;
+};
+
+// A file's size; 0 when its status can't be read.
+std::uint64_t Omvang(const std::string& pad);
+
+}  // namespace zegelaar::console
