@@ -1,14 +1,37 @@
-// The one place where the platforms differ for files: 64-bit sizes and seeks, file status,
-// making, flushing, renaming and deleting, recognising one file under two names, and the ANSI
-// code page's lead bytes.
+// The one place where the platforms differ for files: where a name begins in a path, 64-bit
+// sizes and seeks, file status, making, flushing, renaming and deleting, recognising one file
+// under two names, and the ANSI code page's lead bytes. Each platform has its own source file
+// (bestandstoegang_posix.cpp, bestandstoegang_windows.cpp) behind this one interface.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 namespace zegelaar {
+
+// Where the file name in a path begins, just after the folder it is in: after the last '/' on
+// Linux, where '\\' is a character like any other; after the last '\\', '/' or drive colon on
+// Windows. 0 for a path without a folder.
+std::size_t NaamBegin(const std::string& pad);
+
+// The separator put between a folder and a name.
+char Mapscheiding();
+
+// True where the file system takes names without regard to case (Windows).
+bool HoofdletterOngevoelig();
+
+// Room for a path in the form the system's delete call takes it (on Windows the wide long path).
+constexpr std::size_t noodpadRuimte = 65536;
+
+// Prepares `pad` in `buffer` for VerwijderNoodpad, so that a signal handler can delete the file
+// without converting or allocating. A path that does not fit leaves a buffer that names nothing.
+void ZetNoodpad(const std::string& pad, char* buffer);
+
+// Deletes the file a buffer of ZetNoodpad names; safe to call from a signal handler.
+void VerwijderNoodpad(const char* buffer);
 
 // Closes a C stream when its holder goes out of scope.
 struct SluitBestand {

@@ -31,15 +31,6 @@ std::size_t HeleTekens(const std::string& naam, std::size_t maximum) {
     return grens;
 }
 
-std::size_t NaamBegin(const std::string& pad) {
-#ifdef _WIN32
-    const std::size_t scheiding = pad.find_last_of("\\/:");
-#else
-    const std::size_t scheiding = pad.rfind('/');
-#endif
-    return scheiding == std::string::npos ? 0 : scheiding + 1;
-}
-
 }  // namespace
 
 TijdelijkBestand::TijdelijkBestand(Gebruikersdialoog& dialoog, std::string doel)

@@ -1,0 +1,219 @@
+// The file layer on Linux and other POSIX systems.
+#include "bestandstoegang.h"
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <fcntl.h>
+#include <limits.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace zegelaar {
+
+namespace {
+
+using StatRecord = struct stat;
+int Stat(const std::string& pad, StatRecord& s) {
+    return ::stat(pad.c_str(), &s);
+}
+int FStat(std::FILE* f, StatRecord& s) {
+    return ::fstat(fileno(f), &s);
+}
+
+void NeemOver(const StatRecord& s, Bestandsstatus& status) {
+    status.grootte = static_cast<std::uint64_t>(s.st_size);
+    status.wijzigTijd = static_cast<std::int64_t>(s.st_ctime);
+    status.toegangsTijd = static_cast<std::int64_t>(s.st_atime);
+}
+
+}  // namespace
+
+namespace {
+
+// Opens without waiting: a pipe with nobody at its other end would otherwise block the open.
+int OpenZonderWachten(const std::string& pad, int vlaggen) {
+    return ::open(pad.c_str(), vlaggen | O_NONBLOCK | O_CLOEXEC, 0666);
+}
+
+// The folder part of a path, for flushing the folder's entry of a renamed file.
+std::string MapVan(const std::string& pad) {
+    const std::size_t begin = NaamBegin(pad);
+    return begin == 0 ? "." : pad.substr(0, begin);
+}
+
+}  // namespace
+
+std::size_t NaamBegin(const std::string& pad) {
+    const std::size_t slash = pad.rfind('/');
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+
+char Mapscheiding() {
+    return '/';
+}
+
+bool HoofdletterOngevoelig() {
+    return false;
+}
+
+void ZetNoodpad(const std::string& pad, char* buffer) {
+    const bool past = pad.size() < noodpadRuimte;
+    const std::size_t lengte = past ? pad.size() : 0;
+    std::memcpy(buffer, pad.data(), lengte);
+    buffer[lengte] = '\0';
+}
+
+void VerwijderNoodpad(const char* buffer) {
+    if (buffer[0] != '\0') {
+        ::unlink(buffer);
+    }
+}
+
+Bestand MaakNieuwBestand(const std::string& pad) {
+    const int fd = ::open(pad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return nullptr;
+    }
+    Bestand bestand(fdopen(fd, "w+b"));
+    if (!bestand) {
+        ::close(fd);
+    }
+    return bestand;
+}
+
+bool SchrijfNaarSchijf(std::FILE* bestand) {
+    return std::fflush(bestand) == 0 && ::fsync(fileno(bestand)) == 0;
+}
+
+// Where the file system can't start the writing early, the final fsync does all of it.
+bool BeginNaarSchijf(std::FILE* bestand) {
+    if (std::fflush(bestand) != 0) {
+        return false;
+    }
+    ::sync_file_range(fileno(bestand), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return true;
+}
+
+// The folder is flushed too, so that after a power failure the name points at the new file.
+bool GeefNaam(const std::string& nieuw, const std::string& doel) {
+    if (std::rename(nieuw.c_str(), doel.c_str()) != 0) {
+        return false;
+    }
+    const int map = ::open(MapVan(doel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (map >= 0) {
+        ::fsync(map);
+        ::close(map);
+    }
+    return true;
+}
+
+bool NaamPast(const std::string& pad) {
+    const std::size_t naam = pad.size() - NaamBegin(pad);
+    return naam <= NAME_MAX && pad.size() < PATH_MAX;
+}
+
+unsigned long Procesnummer() {
+    return static_cast<unsigned long>(::getpid());
+}
+
+bool LeesStatus(const std::string& pad, Bestandsstatus& status) {
+    StatRecord s{};
+    if (Stat(pad, s) != 0) {
+        return false;
+    }
+    NeemOver(s, status);
+    return true;
+}
+
+bool LeesStatus(std::FILE* bestand, Bestandsstatus& status) {
+    StatRecord s{};
+    if (FStat(bestand, s) != 0) {
+        return false;
+    }
+    NeemOver(s, status);
+    return true;
+}
+
+// Only regular files: a folder, a pipe that would wait for a writer, or a device that gives
+// bytes without end (/dev/zero) is nothing to pack or unpack.
+Bestand OpenOmTeLezen(const std::string& pad) {
+    const int fd = OpenZonderWachten(pad, O_RDONLY);
+    if (fd < 0) {
+        return nullptr;
+    }
+    StatRecord s{};
+    const int vlaggen = ::fcntl(fd, F_GETFL);
+    std::FILE* f = nullptr;
+    if (::fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && vlaggen != -1 &&
+        ::fcntl(fd, F_SETFL, vlaggen & ~O_NONBLOCK) == 0) {
+        f = fdopen(fd, "rb");
+    }
+    if (!f) {
+        ::close(fd);
+    }
+    return Bestand(f);
+}
+
+bool BestandBestaat(const std::string& pad) {
+    return OpenOmTeLezen(pad) != nullptr;
+}
+
+bool PadBestaat(const std::string& pad) {
+    StatRecord s{};
+    return Stat(pad, s) == 0;
+}
+
+bool VerwijderBestand(const std::string& pad) {
+    return std::remove(pad.c_str()) == 0;
+}
+
+bool ZoekPositie(std::FILE* bestand, std::uint64_t positie) {
+    return fseeko(bestand, static_cast<off_t>(positie), SEEK_SET) == 0;
+}
+
+namespace {
+
+void NeemOver(const StatRecord& s, Bestandsidentiteit& identiteit) {
+    identiteit.grootte = static_cast<std::uint64_t>(s.st_size);
+    identiteit.geschrevenNs = static_cast<std::int64_t>(s.st_mtim.tv_sec) * 1000000000 +
+                              static_cast<std::int64_t>(s.st_mtim.tv_nsec);
+    identiteit.apparaat = static_cast<std::uint64_t>(s.st_dev);
+    identiteit.nummer = static_cast<std::uint64_t>(s.st_ino);
+}
+
+}  // namespace
+
+bool LeesIdentiteit(std::FILE* bestand, Bestandsidentiteit& identiteit) {
+    StatRecord s{};
+    if (FStat(bestand, s) != 0) {
+        return false;
+    }
+    NeemOver(s, identiteit);
+    return true;
+}
+
+bool LeesIdentiteit(const std::string& pad, Bestandsidentiteit& identiteit) {
+    StatRecord s{};
+    if (Stat(pad, s) != 0) {
+        return false;
+    }
+    NeemOver(s, identiteit);
+    return true;
+}
+
+bool ZelfdeBestand(const std::string& a, const std::string& b) {
+    StatRecord sa{};
+    StatRecord sb{};
+    if (Stat(a, sa) != 0 || Stat(b, sb) != 0) {
+        return false;
+    }
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool IsDubbelbyteVoorloper(char) {
+    return false;
+}
+
+}  // namespace zegelaar
