@@ -40,7 +40,8 @@ struct SluitBestand {
 using Bestand = std::unique_ptr<std::FILE, SluitBestand>;
 
 // Makes a file that did not exist yet, open for reading and writing; null when something of
-// that name exists or the folder takes no new file. On Windows it can be deleted while open.
+// that name exists or the folder takes no new file. A file that was made but could not be
+// opened as a stream is removed again. On Windows it can be deleted while open.
 Bestand MaakNieuwBestand(const std::string& pad);
 
 // Writes what the stream holds to the file and the file's data to the disk; true on success.
@@ -50,6 +51,9 @@ bool SchrijfNaarSchijf(std::FILE* bestand);
 // so that the final SchrijfNaarSchijf finds little left to do. False when the stream's buffer
 // can't be written.
 bool BeginNaarSchijf(std::FILE* bestand);
+
+// Closes a file that was written and flushed; true when nothing was lost in closing.
+bool SluitGeschreven(Bestand bestand);
 
 // Gives the file `nieuw` the name `doel` in one step, replacing a file of that name; both lie
 // in one folder. True once the new name is on the disk.
@@ -98,6 +102,9 @@ bool LeesIdentiteit(const std::string& pad, Bestandsidentiteit& identiteit);
 
 // True only for something that opens for binary reading and is a plain file.
 bool BestandBestaat(const std::string& pad);
+
+// True when the name is a symbolic link, whatever it points to (or whether it points anywhere).
+bool IsKoppeling(const std::string& pad);
 
 // True when something of that name exists, whether or not it can be read.
 bool PadBestaat(const std::string& pad);

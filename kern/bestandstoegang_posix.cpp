@@ -8,18 +8,48 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+
+#include "blok.h"
 
 namespace zegelaar {
 
 namespace {
 
+// A call that a signal interrupted is made again: the signal says nothing about the file.
+template <typename Aanroep>
+int ZonderOnderbreking(Aanroep aanroep) {
+    int r;
+    do {
+        r = aanroep();
+    } while (r == -1 && errno == EINTR);
+    return r;
+}
+
 using StatRecord = struct stat;
 int Stat(const std::string& pad, StatRecord& s) {
-    return ::stat(pad.c_str(), &s);
+    return ZonderOnderbreking([&] { return ::stat(pad.c_str(), &s); });
+}
+int FStat(int fd, StatRecord& s) {
+    return ZonderOnderbreking([&] { return ::fstat(fd, &s); });
 }
 int FStat(std::FILE* f, StatRecord& s) {
-    return ::fstat(fileno(f), &s);
+    return FStat(fileno(f), s);
+}
+
+std::FILE* OpenStroom(int fd, const char* modus) {
+    std::FILE* f;
+    do {
+        errno = 0;
+        f = fdopen(fd, modus);
+    } while (!f && errno == EINTR);
+    return f;
+}
+
+// After close the descriptor is gone whatever it returns; a signal during it lost nothing.
+void SluitDescriptor(int fd) {
+    ::close(fd);
 }
 
 void NeemOver(const StatRecord& s, Bestandsstatus& status) {
@@ -34,7 +64,8 @@ namespace {
 
 // Opens without waiting: a pipe with nobody at its other end would otherwise block the open.
 int OpenZonderWachten(const std::string& pad, int vlaggen) {
-    return ::open(pad.c_str(), vlaggen | O_NONBLOCK | O_CLOEXEC, 0666);
+    return ZonderOnderbreking(
+        [&] { return ::open(pad.c_str(), vlaggen | O_NONBLOCK | O_CLOEXEC, 0666); });
 }
 
 // The folder part of a path, for flushing the folder's entry of a renamed file.
@@ -67,44 +98,56 @@ void ZetNoodpad(const std::string& pad, char* buffer) {
 
 void VerwijderNoodpad(const char* buffer) {
     if (buffer[0] != '\0') {
-        ::unlink(buffer);
+        ZonderOnderbreking([&] { return ::unlink(buffer); });
     }
 }
 
+// The file was made here, so when no stream can be put on it, it goes again: no empty file is
+// left under a temporary name.
 Bestand MaakNieuwBestand(const std::string& pad) {
-    const int fd = ::open(pad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ZonderOnderbreking(
+        [&] { return ::open(pad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
     if (fd < 0) {
         return nullptr;
     }
-    Bestand bestand(fdopen(fd, "w+b"));
+    Bestand bestand(OpenStroom(fd, "w+b"));
     if (!bestand) {
-        ::close(fd);
+        SluitDescriptor(fd);
+        VerwijderBestand(pad);
     }
     return bestand;
 }
 
 bool SchrijfNaarSchijf(std::FILE* bestand) {
-    return std::fflush(bestand) == 0 && ::fsync(fileno(bestand)) == 0;
+    return LeegBuffer(bestand) && ZonderOnderbreking([&] { return ::fsync(fileno(bestand)); }) == 0;
 }
 
 // Where the file system can't start the writing early, the final fsync does all of it.
 bool BeginNaarSchijf(std::FILE* bestand) {
-    if (std::fflush(bestand) != 0) {
+    if (!LeegBuffer(bestand)) {
         return false;
     }
-    ::sync_file_range(fileno(bestand), 0, 0, SYNC_FILE_RANGE_WRITE);
+    ZonderOnderbreking(
+        [&] { return ::sync_file_range(fileno(bestand), 0, 0, SYNC_FILE_RANGE_WRITE); });
     return true;
 }
 
+bool SluitGeschreven(Bestand bestand) {
+    errno = 0;
+    return std::fclose(bestand.release()) == 0 || errno == EINTR;
+}
+
 // The folder is flushed too, so that after a power failure the name points at the new file.
+// The new name already stands when that flush fails, so it counts as placed.
 bool GeefNaam(const std::string& nieuw, const std::string& doel) {
-    if (std::rename(nieuw.c_str(), doel.c_str()) != 0) {
+    if (ZonderOnderbreking([&] { return std::rename(nieuw.c_str(), doel.c_str()); }) != 0) {
         return false;
     }
-    const int map = ::open(MapVan(doel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int map = ZonderOnderbreking(
+        [&] { return ::open(MapVan(doel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (map >= 0) {
-        ::fsync(map);
-        ::close(map);
+        ZonderOnderbreking([&] { return ::fsync(map); });
+        SluitDescriptor(map);
     }
     return true;
 }
@@ -144,14 +187,14 @@ Bestand OpenOmTeLezen(const std::string& pad) {
         return nullptr;
     }
     StatRecord s{};
-    const int vlaggen = ::fcntl(fd, F_GETFL);
+    const int vlaggen = ZonderOnderbreking([&] { return ::fcntl(fd, F_GETFL); });
     std::FILE* f = nullptr;
-    if (::fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && vlaggen != -1 &&
-        ::fcntl(fd, F_SETFL, vlaggen & ~O_NONBLOCK) == 0) {
-        f = fdopen(fd, "rb");
+    if (FStat(fd, s) == 0 && S_ISREG(s.st_mode) && vlaggen != -1 &&
+        ZonderOnderbreking([&] { return ::fcntl(fd, F_SETFL, vlaggen & ~O_NONBLOCK); }) == 0) {
+        f = OpenStroom(fd, "rb");
     }
     if (!f) {
-        ::close(fd);
+        SluitDescriptor(fd);
     }
     return Bestand(f);
 }
@@ -160,17 +203,29 @@ bool BestandBestaat(const std::string& pad) {
     return OpenOmTeLezen(pad) != nullptr;
 }
 
+bool IsKoppeling(const std::string& pad) {
+    StatRecord s{};
+    return ZonderOnderbreking([&] { return ::lstat(pad.c_str(), &s); }) == 0 && S_ISLNK(s.st_mode);
+}
+
 bool PadBestaat(const std::string& pad) {
     StatRecord s{};
     return Stat(pad, s) == 0;
 }
 
 bool VerwijderBestand(const std::string& pad) {
-    return std::remove(pad.c_str()) == 0;
+    return ZonderOnderbreking([&] { return ::unlink(pad.c_str()); }) == 0;
 }
 
 bool ZoekPositie(std::FILE* bestand, std::uint64_t positie) {
-    return fseeko(bestand, static_cast<off_t>(positie), SEEK_SET) == 0;
+    return ZonderOnderbreking([&] {
+               errno = 0;
+               const int r = fseeko(bestand, static_cast<off_t>(positie), SEEK_SET);
+               if (r != 0 && errno == EINTR) {
+                   std::clearerr(bestand);
+               }
+               return r;
+           }) == 0;
 }
 
 namespace {

@@ -10,6 +10,8 @@
 
 #include <cstring>
 
+#include "blok.h"
+
 namespace zegelaar {
 
 namespace {
@@ -76,6 +78,44 @@ void NeemOver(const StatRecord& s, Bestandsstatus& status) {
 
 }  // namespace
 
+// A trailing byte of a double-byte character may be a backslash; it separates nothing.
+std::size_t NaamBegin(const std::string& pad) {
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < pad.size(); ++i) {
+        if (IsDubbelbyteVoorloper(pad[i]) && i + 1 < pad.size()) {
+            ++i;
+        } else if (pad[i] == '\\' || pad[i] == '/' || pad[i] == ':') {
+            begin = i + 1;
+        }
+    }
+    return begin;
+}
+
+char Mapscheiding() {
+    return '\\';
+}
+
+bool HoofdletterOngevoelig() {
+    return true;
+}
+
+void ZetNoodpad(const std::string& pad, char* buffer) {
+    const std::wstring breed = BreedPad(pad);
+    const std::size_t bytes = breed.size() * sizeof(wchar_t);
+    const std::size_t lengte = bytes + sizeof(wchar_t) <= noodpadRuimte ? bytes : 0;
+    std::memcpy(buffer, breed.data(), lengte);
+    std::memset(buffer + lengte, 0, sizeof(wchar_t));
+}
+
+// The buffer was filled by ZetNoodpad with a wide path and its terminator; the caller keeps it
+// aligned for wchar_t.
+void VerwijderNoodpad(const char* buffer) {
+    const auto* breed = reinterpret_cast<const wchar_t*>(buffer);
+    if (breed[0] != L'\0') {
+        DeleteFileW(breed);
+    }
+}
+
 // Delete sharing lets an interrupted console program remove the file while it is still open.
 Bestand MaakNieuwBestand(const std::string& pad) {
     HANDLE h = CreateFileW(BreedPad(pad).c_str(), GENERIC_READ | GENERIC_WRITE,
@@ -92,18 +132,23 @@ Bestand MaakNieuwBestand(const std::string& pad) {
     Bestand bestand(_fdopen(fd, "w+b"));
     if (!bestand) {
         _close(fd);
+        VerwijderBestand(pad);
     }
     return bestand;
 }
 
 bool SchrijfNaarSchijf(std::FILE* bestand) {
     const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(bestand)));
-    return std::fflush(bestand) == 0 && FlushFileBuffers(h) != 0;
+    return LeegBuffer(bestand) && FlushFileBuffers(h) != 0;
 }
 
 // Windows has no call that starts writing back without waiting; FlushFileBuffers does it all.
 bool BeginNaarSchijf(std::FILE* bestand) {
-    return std::fflush(bestand) == 0;
+    return LeegBuffer(bestand);
+}
+
+bool SluitGeschreven(Bestand bestand) {
+    return std::fclose(bestand.release()) == 0;
 }
 
 bool GeefNaam(const std::string& nieuw, const std::string& doel) {
@@ -152,6 +197,11 @@ Bestand OpenOmTeLezen(const std::string& pad) {
 
 bool BestandBestaat(const std::string& pad) {
     return OpenOmTeLezen(pad) != nullptr;
+}
+
+bool IsKoppeling(const std::string& pad) {
+    const DWORD kenmerken = GetFileAttributesW(BreedPad(pad).c_str());
+    return kenmerken != INVALID_FILE_ATTRIBUTES && (kenmerken & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
 bool PadBestaat(const std::string& pad) {

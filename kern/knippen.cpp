@@ -2,6 +2,7 @@
 // plain slice of it, so joining the pieces gives the packed file back.
 #include "knippen.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "bestandsnaam.h"
@@ -38,26 +39,41 @@ int SchrijfStuk(Gebruikersdialoog& dialoog, const std::string& stuk, const unsig
                          inpakSchrijfFout, inpakNietGeplaatst);
 }
 
-// The packed file, open, when it is larger than one piece and so may be cut; null otherwise.
+// The packed file, open and measured; null when it can't be opened or measured, which is a
+// failure: a cut that is skipped without a word leaves the user without pieces.
 Bestand OpenTeKnippen(const std::string& pad, std::uint64_t& grootte) {
-    if (!BestandBestaat(pad)) {
-        return nullptr;
-    }
     Bestand ingepakt = OpenOmTeLezen(pad);
     Bestandsstatus status;
-    if (!ingepakt || !LeesStatus(ingepakt.get(), status) || status.grootte <= blokGrootte) {
+    if (!ingepakt || !LeesStatus(ingepakt.get(), status)) {
         return nullptr;
     }
     grootte = status.grootte;
     return ingepakt;
 }
 
+// Removes the pieces of an earlier cut that directly follow the current ones (all of them when
+// there is no current cut), so that reading pieces in turn never goes from a current piece into
+// an old one, and an old set never stands beside a new packed file as if it were its own. Only
+// plain files are removed, never the packed file itself; a gap ends the earlier set.
+void RuimOudeStukken(const std::string& pad, std::string_view stukPatroon, std::uint32_t vanaf) {
+    if (stukPatroon.find("%d") == std::string_view::npos) {
+        return;
+    }
+    for (std::uint32_t n = vanaf;; ++n) {
+        const std::string stuk = DiskettestukNaam(pad, stukPatroon, n);
+        if (IsKoppeling(stuk) || !BestandBestaat(stuk) || ZelfdeBestand(stuk, pad) ||
+            !VerwijderBestand(stuk)) {
+            return;
+        }
+    }
+}
+
 // Copies the packed file piece by piece under one wait cursor, in the progress window that it
-// opens in `voortgang`, counting the whole pieces in `gesneden` when given. Returns 0 or the
-// failure's result, its message shown.
+// opens in `voortgang`, counting the whole pieces in `gesneden`. Returns 0 or the failure's
+// result, its message shown.
 int Knip(Gebruikersdialoog& dialoog, std::FILE* ingepakt, std::uint64_t grootte,
          const std::string& pad, std::string_view stukPatroon,
-         std::optional<OpenVoortgang>& voortgang, std::uint32_t* gesneden) {
+         std::optional<OpenVoortgang>& voortgang, std::uint32_t& gesneden) {
     Blokbuffer buffer = MaakBlokbuffer();
     if (!buffer) {
         return Faal(dialoog, meldingGeenKopieerbuffer, inpakGeenKopieerbuffer);
@@ -71,18 +87,18 @@ int Knip(Gebruikersdialoog& dialoog, std::FILE* ingepakt, std::uint64_t grootte,
         if (ZelfdeBestand(stuk, pad)) {
             return Faal(dialoog, VulIn(meldingStukNietGemaakt, stuk), inpakStukNietGemaakt);
         }
-        // Read first, so that a packed file that shrank leaves no empty piece behind.
-        const std::size_t aantal = std::fread(buffer.get(), 1, blokGrootte, ingepakt);
-        if (aantal == 0) {
+        // Read in full first, so that a packed file that shrank or could not be read on leaves
+        // no short piece under a piece's name.
+        const std::size_t verwacht =
+            static_cast<std::size_t>(std::min<std::uint64_t>(blokGrootte, grootte - gekopieerd));
+        if (LeesVol(ingepakt, buffer.get(), verwacht) != verwacht) {
             return Faal(dialoog, VulIn(meldingNietTeLezen, pad), inpakBronNietOpen);
         }
-        if (const int r = SchrijfStuk(dialoog, stuk, buffer.get(), aantal); r != 0) {
+        if (const int r = SchrijfStuk(dialoog, stuk, buffer.get(), verwacht); r != 0) {
             return r;
         }
-        gekopieerd += aantal;
-        if (gesneden) {
-            *gesneden = n + 1;
-        }
+        gekopieerd += verwacht;
+        gesneden = n + 1;
         voortgang->ZetPositie(Voortgangspositie(gekopieerd, grootte));
     }
     return inpakGelukt;
@@ -90,11 +106,18 @@ int Knip(Gebruikersdialoog& dialoog, std::FILE* ingepakt, std::uint64_t grootte,
 
 }  // namespace
 
-int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,
-                     std::string_view stukPatroon, std::uint32_t* gesneden) {
+namespace {
+
+// The question and the cut, for a packed file larger than one piece. Returns 0 or the failure's
+// result, its message shown.
+int KnipAlsGevraagd(Gebruikersdialoog& dialoog, const std::string& pad,
+                    std::string_view stukPatroon, std::uint32_t& gesneden) {
     std::uint64_t grootte = 0;
     const Bestand ingepakt = OpenTeKnippen(pad, grootte);
-    if (!ingepakt || !dialoog.VraagJaNee(vraagKnippen)) {
+    if (!ingepakt) {
+        return Faal(dialoog, VulIn(meldingNietTeLezen, pad), inpakBronNietOpen);
+    }
+    if (grootte <= blokGrootte || !dialoog.VraagJaNee(vraagKnippen)) {
         return inpakGelukt;
     }
     // The window outlives the copying: the buffer and the wait cursor are gone before the wait
@@ -107,6 +130,19 @@ int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,
     voortgang->ZetPositie(100);
     voortgang->WachtOpSluiten();
     return inpakGelukt;
+}
+
+}  // namespace
+
+int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,
+                     std::string_view stukPatroon, std::uint32_t* gesneden) {
+    std::uint32_t nieuw = 0;
+    const int r = KnipAlsGevraagd(dialoog, pad, stukPatroon, nieuw);
+    RuimOudeStukken(pad, stukPatroon, nieuw);
+    if (gesneden) {
+        *gesneden = nieuw;
+    }
+    return r;
 }
 
 }  // namespace zegelaar

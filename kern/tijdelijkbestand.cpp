@@ -73,7 +73,7 @@ bool TijdelijkBestand::Maak() {
 
 Plaatsing TijdelijkBestand::Plaats() {
     const bool opSchijf = SchrijfNaarSchijf(bestand_.get());
-    const bool gesloten = std::fclose(bestand_.release()) == 0;
+    const bool gesloten = SluitGeschreven(std::move(bestand_));
     if (!opSchijf || !gesloten) {
         Ruim();
         return Plaatsing::schrijfFout;

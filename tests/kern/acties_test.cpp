@@ -45,7 +45,8 @@ TEST(Inpakvoorstel, SoortEnDoelNaarDeGekozenBron) {
         {"BOEK.XAF", false, &XmlFinancieel, "BOEK.pbl.xfc"},
         {"notes.txt", false, nullptr, "notes.pbl"},
         {"v.xav", false, nullptr, "v.pbl"},
-        {"weg.xaf", false, nullptr, "weg.pbl"},
+        // The target comes from the name even when the source does not open.
+        {"weg.xaf", false, nullptr, "weg.pbl.xfc"},
         {"a.adf", false, &KlassiekFinancieel, "a.pbl.adc"},
     };
     for (const Geval& g : gevallen) {
@@ -72,6 +73,7 @@ TEST(Uitpakvoorstel, SoortEnDoelNaarHetGekozenIngepakteBestand) {
         {"BOEK.ADC", &KlassiekFinancieel, "BOEK.adf"},
         {"boek.xvc", &Voorraad, "boek.xav"},
         {"notes.txt", nullptr, "notes"},
+        {"weg.pbl.xfc", nullptr, "weg.pbl.xaf"},
     };
     for (const Geval& g : gevallen) {
         const Uitpakvoorstel voorstel = StelUitpakkenVoor(map / g.bron);
