@@ -39,9 +39,9 @@ struct SluitBestand {
 };
 using Bestand = std::unique_ptr<std::FILE, SluitBestand>;
 
-// Makes a file that did not exist yet, open for reading and writing; null when something of
-// that name exists or the folder takes no new file. A file that was made but could not be
-// opened as a stream is removed again. On Windows it can be deleted while open.
+// Makes a file that did not exist yet, open for reading and writing and for its owner only;
+// null when something of that name exists or the folder takes no new file. A file that was made but
+// could not be opened as a stream is removed again. On Windows it can be deleted while open.
 Bestand MaakNieuwBestand(const std::string& pad);
 
 // Writes what the stream holds to the file and the file's data to the disk; true on success.
@@ -70,12 +70,25 @@ unsigned long Procesnummer();
 // a pipe and a device, which could make the reader wait or read without end.
 Bestand OpenOmTeLezen(const std::string& pad);
 
+// The read and write permission bits of owner, group and others: all that a written file takes
+// over from its source. Execute and set-id bits never pass on.
+constexpr unsigned alleRechten = 0666;
+
+// Gives an open file the permission bits `rechten` (of alleRechten). Windows has none: there the
+// folder's inherited access rights apply, and this does nothing.
+bool GeefRechten(std::FILE* bestand, unsigned rechten);
+
+// The permission bits of a plain file that stands under the name itself (not through a link);
+// false when there is none, or on Windows.
+bool LeesEigenRechten(const std::string& pad, unsigned& rechten);
+
 // Size and times of a file, as its status reports them (the change time is what Windows
 // fills with the creation time).
 struct Bestandsstatus {
     std::uint64_t grootte = 0;
     std::int64_t wijzigTijd = 0;
     std::int64_t toegangsTijd = 0;
+    unsigned rechten = alleRechten;  // read and write bits for owner, group and others
 };
 
 // Status by path; false when it can't be queried.
@@ -105,6 +118,10 @@ bool BestandBestaat(const std::string& pad);
 
 // True when the name is a symbolic link, whatever it points to (or whether it points anywhere).
 bool IsKoppeling(const std::string& pad);
+
+// True when the name is taken by a file that may be replaced after a question: a plain, readable
+// file, or a link of any kind (to a file, dangling, looping), as gzip sees it.
+bool NaamBezet(const std::string& pad);
 
 // True when something of that name exists, whether or not it can be read.
 bool PadBestaat(const std::string& pad);

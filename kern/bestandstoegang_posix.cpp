@@ -56,6 +56,7 @@ void NeemOver(const StatRecord& s, Bestandsstatus& status) {
     status.grootte = static_cast<std::uint64_t>(s.st_size);
     status.wijzigTijd = static_cast<std::int64_t>(s.st_ctime);
     status.toegangsTijd = static_cast<std::int64_t>(s.st_atime);
+    status.rechten = static_cast<unsigned>(s.st_mode) & alleRechten;
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ void VerwijderNoodpad(const char* buffer) {
 // left under a temporary name.
 Bestand MaakNieuwBestand(const std::string& pad) {
     const int fd = ZonderOnderbreking(
-        [&] { return ::open(pad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
+        [&] { return ::open(pad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600); });
     if (fd < 0) {
         return nullptr;
     }
@@ -129,6 +130,20 @@ bool BeginNaarSchijf(std::FILE* bestand) {
     }
     ZonderOnderbreking(
         [&] { return ::sync_file_range(fileno(bestand), 0, 0, SYNC_FILE_RANGE_WRITE); });
+    return true;
+}
+
+bool GeefRechten(std::FILE* bestand, unsigned rechten) {
+    return ZonderOnderbreking([&] { return ::fchmod(fileno(bestand), rechten & alleRechten); }) ==
+           0;
+}
+
+bool LeesEigenRechten(const std::string& pad, unsigned& rechten) {
+    StatRecord s{};
+    if (ZonderOnderbreking([&] { return ::lstat(pad.c_str(), &s); }) != 0 || !S_ISREG(s.st_mode)) {
+        return false;
+    }
+    rechten = static_cast<unsigned>(s.st_mode) & alleRechten;
     return true;
 }
 
@@ -206,6 +221,10 @@ bool BestandBestaat(const std::string& pad) {
 bool IsKoppeling(const std::string& pad) {
     StatRecord s{};
     return ZonderOnderbreking([&] { return ::lstat(pad.c_str(), &s); }) == 0 && S_ISLNK(s.st_mode);
+}
+
+bool NaamBezet(const std::string& pad) {
+    return IsKoppeling(pad) || BestandBestaat(pad);
 }
 
 bool PadBestaat(const std::string& pad) {

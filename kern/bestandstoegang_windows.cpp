@@ -147,6 +147,14 @@ bool BeginNaarSchijf(std::FILE* bestand) {
     return LeegBuffer(bestand);
 }
 
+bool GeefRechten(std::FILE*, unsigned) {
+    return true;
+}
+
+bool LeesEigenRechten(const std::string&, unsigned&) {
+    return false;
+}
+
 bool SluitGeschreven(Bestand bestand) {
     return std::fclose(bestand.release()) == 0;
 }
@@ -202,6 +210,10 @@ bool BestandBestaat(const std::string& pad) {
 bool IsKoppeling(const std::string& pad) {
     const DWORD kenmerken = GetFileAttributesW(BreedPad(pad).c_str());
     return kenmerken != INVALID_FILE_ATTRIBUTES && (kenmerken & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+bool NaamBezet(const std::string& pad) {
+    return IsKoppeling(pad) || BestandBestaat(pad);
 }
 
 bool PadBestaat(const std::string& pad) {

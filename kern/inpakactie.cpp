@@ -63,7 +63,7 @@ Actieuitkomst Inpakken(Gebruikersdialoog& dialoog, const std::string& gekozenBro
         return Geweigerd(dialoog, VulIn(meldingDoelIsBron, doel));
     }
     // The existing file stays until the new packed file takes its name.
-    if (BestandBestaat(doel) && !dialoog.VraagJaNee(VulIn(vraagVervangen, doel))) {
+    if (NaamBezet(doel) && !dialoog.VraagJaNee(VulIn(vraagVervangen, doel))) {
         dialoog.ToonMelding(meldingAfgebroken);
         return {Afloop::nietVervangen, 0, {}, 0, 0};
     }

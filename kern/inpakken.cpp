@@ -198,6 +198,7 @@ int PakIn(Gebruikersdialoog& dialoog, const std::string& bron, bool voorVerzendi
     if (const int r = MaakDoel(dialoog, bron, doelBestand); r != inpakGelukt) {
         return r;
     }
+    doelBestand.ZetRechten(status.rechten);
 
     // The two buffers, the output one starting with the header and the filler bytes.
     Blokbuffer invoer = MaakBlokbuffer();

@@ -29,11 +29,12 @@ constexpr const char* titelKnippen = "Ingepakte Auditfile knippen";
 // Writes one piece beside its name and renames it over an earlier piece of that name, so that
 // every piece under its own name is whole. Returns 0 or the failure's result, its message shown.
 int SchrijfStuk(Gebruikersdialoog& dialoog, const std::string& stuk, const unsigned char* data,
-                std::size_t aantal) {
+                std::size_t aantal, unsigned rechten) {
     TijdelijkBestand stukBestand(dialoog, stuk);
     if (!stukBestand.Maak()) {
         return Faal(dialoog, VulIn(meldingStukNietGemaakt, stuk), inpakStukNietGemaakt);
     }
+    stukBestand.ZetRechten(rechten);
     const bool geschreven = SchrijfAlles(stukBestand.get(), data, aantal);
     return MeldPlaatsing(dialoog, geschreven ? stukBestand.Plaats() : Plaatsing::schrijfFout, stuk,
                          inpakSchrijfFout, inpakNietGeplaatst);
@@ -41,13 +42,11 @@ int SchrijfStuk(Gebruikersdialoog& dialoog, const std::string& stuk, const unsig
 
 // The packed file, open and measured; null when it can't be opened or measured, which is a
 // failure: a cut that is skipped without a word leaves the user without pieces.
-Bestand OpenTeKnippen(const std::string& pad, std::uint64_t& grootte) {
+Bestand OpenTeKnippen(const std::string& pad, Bestandsstatus& status) {
     Bestand ingepakt = OpenOmTeLezen(pad);
-    Bestandsstatus status;
     if (!ingepakt || !LeesStatus(ingepakt.get(), status)) {
         return nullptr;
     }
-    grootte = status.grootte;
     return ingepakt;
 }
 
@@ -71,7 +70,7 @@ void RuimOudeStukken(const std::string& pad, std::string_view stukPatroon, std::
 // Copies the packed file piece by piece under one wait cursor, in the progress window that it
 // opens in `voortgang`, counting the whole pieces in `gesneden`. Returns 0 or the failure's
 // result, its message shown.
-int Knip(Gebruikersdialoog& dialoog, std::FILE* ingepakt, std::uint64_t grootte,
+int Knip(Gebruikersdialoog& dialoog, std::FILE* ingepakt, const Bestandsstatus& status,
          const std::string& pad, std::string_view stukPatroon,
          std::optional<OpenVoortgang>& voortgang, std::uint32_t& gesneden) {
     Blokbuffer buffer = MaakBlokbuffer();
@@ -80,6 +79,7 @@ int Knip(Gebruikersdialoog& dialoog, std::FILE* ingepakt, std::uint64_t grootte,
     }
     voortgang.emplace(dialoog.Voortgang(), titelKnippen);
     Wachtcursor wacht(dialoog);
+    const std::uint64_t grootte = status.grootte;
     std::uint64_t gekopieerd = 0;
     for (std::uint32_t n = 0; gekopieerd < grootte; ++n) {
         const std::string stuk = DiskettestukNaam(pad, stukPatroon, n);
@@ -94,7 +94,8 @@ int Knip(Gebruikersdialoog& dialoog, std::FILE* ingepakt, std::uint64_t grootte,
         if (LeesVol(ingepakt, buffer.get(), verwacht) != verwacht) {
             return Faal(dialoog, VulIn(meldingNietTeLezen, pad), inpakBronNietOpen);
         }
-        if (const int r = SchrijfStuk(dialoog, stuk, buffer.get(), verwacht); r != 0) {
+        if (const int r = SchrijfStuk(dialoog, stuk, buffer.get(), verwacht, status.rechten);
+            r != 0) {
             return r;
         }
         gekopieerd += verwacht;
@@ -112,18 +113,18 @@ namespace {
 // result, its message shown.
 int KnipAlsGevraagd(Gebruikersdialoog& dialoog, const std::string& pad,
                     std::string_view stukPatroon, std::uint32_t& gesneden) {
-    std::uint64_t grootte = 0;
-    const Bestand ingepakt = OpenTeKnippen(pad, grootte);
+    Bestandsstatus status;
+    const Bestand ingepakt = OpenTeKnippen(pad, status);
     if (!ingepakt) {
         return Faal(dialoog, VulIn(meldingNietTeLezen, pad), inpakBronNietOpen);
     }
-    if (grootte <= blokGrootte || !dialoog.VraagJaNee(vraagKnippen)) {
+    if (status.grootte <= blokGrootte || !dialoog.VraagJaNee(vraagKnippen)) {
         return inpakGelukt;
     }
     // The window outlives the copying: the buffer and the wait cursor are gone before the wait
     // for "Sluiten", and on a failure the window closes after the message.
     std::optional<OpenVoortgang> voortgang;
-    if (const int r = Knip(dialoog, ingepakt.get(), grootte, pad, stukPatroon, voortgang, gesneden);
+    if (const int r = Knip(dialoog, ingepakt.get(), status, pad, stukPatroon, voortgang, gesneden);
         r != inpakGelukt) {
         return r;
     }
