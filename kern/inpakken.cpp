@@ -95,7 +95,7 @@ class Blokpers : public Inpakpers {
 
     // Reads the next source block into the input window; a short read ends the source.
     void LeesBlok() {
-        const std::size_t n = std::fread(werk_.invoer, 1, blokGrootte, werk_.bron);
+        const std::size_t n = LeesVol(werk_.bron, werk_.invoer, blokGrootte);
         s_.next_in = werk_.invoer;
         s_.avail_in = static_cast<uInt>(n);
         gelezen_ += n;
@@ -152,7 +152,7 @@ int Blokpers::Beeindig(Gebruikersdialoog& dialoog) {
         return Faal(dialoog, meldingCompressieFout, inpakCompressieFout);
     }
     if (!SchrijfAlles(werk_.doel, werk_.uitvoer, blokGrootte - s_.avail_out) ||
-        std::fflush(werk_.doel) != 0) {
+        !LeegBuffer(werk_.doel)) {
         return Faal(dialoog, meldingSchrijfFout, inpakSchrijfFout);
     }
     return inpakGelukt;
@@ -201,22 +201,21 @@ int MaakDoel(Gebruikersdialoog& dialoog, const std::string& bron, TijdelijkBesta
 int PakIn(Gebruikersdialoog& dialoog, const std::string& bron, bool voorVerzending,
           std::string_view kenmerk, unsigned draden, TijdelijkBestand& doelBestand,
           std::optional<OpenVoortgang>& voortgang) {
-    // The provisional header, from the source's status by its name.
-    Toeval toeval(static_cast<std::uint32_t>(std::time(nullptr)));
-    Bestandsstatus status;
-    const bool statusBekend = LeesStatus(bron, status);
-    InpakKop kop = VoorlopigeKop(kenmerk, voorVerzending, status, toeval);
-
-    // The source, open, with its state before the first read; then the target.
+    // The source, open, with its state before the first read; then the provisional header from
+    // its status. A status that can't be read is a failure, never a header of zeros.
     Bestand bronBestand = OpenOmTeLezen(bron);
     Inpakbron inpakbron{bron, bronBestand.get(), {}};
+    Bestandsstatus status;
     if (!bronBestand || !LeesIdentiteit(bronBestand.get(), inpakbron.voor) ||
-        (!statusBekend && !LeesStatus(bronBestand.get(), status))) {
+        !LeesStatus(bron, status)) {
         return Faal(dialoog, meldingBronNietOpen, inpakBronNietOpen);
     }
+    Toeval toeval(static_cast<std::uint32_t>(std::time(nullptr)));
+    InpakKop kop = VoorlopigeKop(kenmerk, voorVerzending, status, toeval);
     if (const int r = MaakDoel(dialoog, bron, doelBestand); r != inpakGelukt) {
         return r;
     }
+    doelBestand.ZetRechten(status.rechten);
 
     // The two buffers, the output one starting with the header and the filler bytes.
     Blokbuffer invoer = MaakBlokbuffer();

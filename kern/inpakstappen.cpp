@@ -21,7 +21,7 @@ bool SchrijfDefinitieveKop(std::FILE* doel, InpakKop& kop, const Inpaktelling& t
     kop.totaalIn = static_cast<std::uint32_t>(telling.totaalIn);
     kop.totaalUit = static_cast<std::uint32_t>(telling.totaalUit);
     const Kopbytes definitief = CodeerKop(kop);
-    return std::fflush(doel) == 0 && ZoekPositie(doel, 0) &&
+    return LeegBuffer(doel) && ZoekPositie(doel, 0) &&
            SchrijfAlles(doel, definitief.data(), definitief.size());
 }
 

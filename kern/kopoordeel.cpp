@@ -1,6 +1,8 @@
 // The header verdict.
 #include "kopoordeel.h"
 
+#include "blok.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -40,7 +42,7 @@ Kopoordeel BeoordeelKop(const InpakKop& kop, std::string_view kenmerk) {
 
 std::optional<InpakKop> LeesKop(std::FILE* bestand) {
     Kopbytes bytes{};
-    if (std::fread(bytes.data(), 1, bytes.size(), bestand) != bytes.size()) {
+    if (LeesVol(bestand, bytes.data(), bytes.size()) != bytes.size()) {
         return std::nullopt;
     }
     return DecodeerKop(bytes.data());

@@ -60,7 +60,7 @@ void LeesStuk(std::FILE* bron, Stukkenpers& pers, std::uint64_t n) {
                     vorig.Data() + blokGrootte - woordenboekGrootte, woordenboekGrootte);
         stuk.woordenboek = woordenboekGrootte;
     }
-    stuk.lengte = std::fread(stuk.Data(), 1, blokGrootte, bron);
+    stuk.lengte = LeesVol(bron, stuk.Data(), blokGrootte);
     stuk.laatste = stuk.lengte < blokGrootte;
 }
 
@@ -184,7 +184,7 @@ class Parallelpers : public Inpakpers {
         if (const int r = PersBron(dialoog, werk_.bron, pers_, stroom); r != inpakGelukt) {
             return {r, {}};
         }
-        if (!stroom.SchrijfSlot() || std::fflush(werk_.doel) != 0) {
+        if (!stroom.SchrijfSlot() || !LeegBuffer(werk_.doel)) {
             return {Faal(dialoog, meldingSchrijfFout, inpakSchrijfFout), {}};
         }
         return {inpakGelukt, stroom.Telling()};

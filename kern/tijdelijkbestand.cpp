@@ -31,15 +31,6 @@ std::size_t HeleTekens(const std::string& naam, std::size_t maximum) {
     return grens;
 }
 
-std::size_t NaamBegin(const std::string& pad) {
-#ifdef _WIN32
-    const std::size_t scheiding = pad.find_last_of("\\/:");
-#else
-    const std::size_t scheiding = pad.rfind('/');
-#endif
-    return scheiding == std::string::npos ? 0 : scheiding + 1;
-}
-
 }  // namespace
 
 TijdelijkBestand::TijdelijkBestand(Gebruikersdialoog& dialoog, std::string doel)
@@ -57,19 +48,26 @@ std::string TijdelijkBestand::Naam(const std::string& doel, unsigned long proces
 }
 
 bool TijdelijkBestand::Maak() {
-    if (!NaamPast(doel_) || (PadBestaat(doel_) && !BestandBestaat(doel_))) {
+    if (!NaamPast(doel_) || (!IsKoppeling(doel_) && PadBestaat(doel_) && !BestandBestaat(doel_))) {
         return false;
     }
+    // Made, renamed and removed by its bare name in the target's folder, so that its longer
+    // name never pushes a path beyond what the system takes.
+    if (!map_.OpenVoor(doel_)) {
+        return false;
+    }
+    const std::size_t begin = NaamBegin(doel_);
     const unsigned long proces = Procesnummer();
     for (unsigned poging = 0; poging < maximumPogingen && !bestand_; ++poging) {
-        pad_ = Naam(doel_, proces, poging);
+        naam_ = Naam(doel_.substr(begin), proces, poging);
+        pad_ = doel_.substr(0, begin) + naam_;
         // Announced before it exists: an interruption in between then removes nothing worse
         // than a name that is not there.
         dialoog_.BeginTijdelijkBestand(pad_);
-        bestand_ = MaakNieuwBestand(pad_);
+        bestand_ = map_.MaakNieuwBestand(naam_);
         if (!bestand_) {
             dialoog_.EindigTijdelijkBestand();
-            if (!PadBestaat(pad_)) {
+            if (!map_.NaamBestaat(naam_)) {
                 break;  // the folder itself refuses; another name won't help
             }
         }
@@ -80,9 +78,15 @@ bool TijdelijkBestand::Maak() {
     return bestand_ != nullptr;
 }
 
+// Replacing a file never lets more users read or write it than could before: the bits are the
+// source's, narrowed to those of the file that stood there.
 Plaatsing TijdelijkBestand::Plaats() {
-    const bool opSchijf = SchrijfNaarSchijf(bestand_.get());
-    const bool gesloten = std::fclose(bestand_.release()) == 0;
+    unsigned rechten = rechten_;
+    if (unsigned bestaand = 0; LeesEigenRechten(doel_, bestaand)) {
+        rechten &= bestaand;
+    }
+    const bool opSchijf = GeefRechten(bestand_.get(), rechten) && SchrijfNaarSchijf(bestand_.get());
+    const bool gesloten = SluitGeschreven(std::move(bestand_));
     if (!opSchijf || !gesloten) {
         Ruim();
         return Plaatsing::schrijfFout;
@@ -90,8 +94,8 @@ Plaatsing TijdelijkBestand::Plaats() {
     // Announced as ended before the rename: an interruption after it must not remove the
     // finished file under its final name.
     dialoog_.EindigTijdelijkBestand();
-    if (!GeefNaam(pad_, doel_)) {
-        VerwijderBestand(pad_);
+    if (!map_.GeefNaam(naam_, doel_.substr(NaamBegin(doel_)))) {
+        map_.VerwijderBestand(naam_);
         pad_.clear();
         return Plaatsing::naamFout;
     }
@@ -104,7 +108,7 @@ void TijdelijkBestand::Ruim() {
         return;
     }
     bestand_.reset();
-    VerwijderBestand(pad_);
+    map_.VerwijderBestand(naam_);
     dialoog_.EindigTijdelijkBestand();
     pad_.clear();
 }

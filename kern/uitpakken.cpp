@@ -29,12 +29,6 @@ constexpr const char* meldingDoelNietGemaakt = "Doelbestand kan niet gemaakt wor
 constexpr const char* meldingDecompressieFout = "Fout bij decompressie";
 constexpr const char* titelUitpakken = "Uitpakken Auditfile";
 
-// A file's size for a progress window's total only: 0 when its status can't be read.
-std::uint64_t Omvang(std::FILE* bestand) {
-    Bestandsstatus status;
-    return LeesStatus(bestand, status) ? status.grootte : 0;
-}
-
 // Before anything is written: is the target the source, may it be replaced (it stays until the
 // new audit file takes its name), can the new one be made beside it.
 int MaakDoel(Gebruikersdialoog& dialoog, const std::string& bron, std::string_view stukPatroon,
@@ -43,7 +37,7 @@ int MaakDoel(Gebruikersdialoog& dialoog, const std::string& bron, std::string_vi
     if (DoelIsBron(bron, doel, stukPatroon)) {
         return Faal(dialoog, VulIn(meldingDoelIsBron, doel), uitpakDoelNietGemaakt);
     }
-    if (BestandBestaat(doel) && !dialoog.VraagJaNee(VulIn(vraagVervangen, doel))) {
+    if (NaamBezet(doel) && !dialoog.VraagJaNee(VulIn(vraagVervangen, doel))) {
         return Faal(dialoog, meldingAfgebroken, uitpakNietVervangen);
     }
     if (!doelBestand.Maak()) {
@@ -154,10 +148,10 @@ int PakUit(Gebruikersdialoog& dialoog, const std::string& bron, std::string_view
            std::string_view stukPatroon, TijdelijkBestand& doelBestand,
            std::optional<OpenVoortgang>& voortgang) {
     Bestand bronBestand = OpenOmTeLezen(bron);
-    if (!bronBestand) {
+    Bestandsstatus bronStatus;
+    if (!bronBestand || !LeesStatus(bronBestand.get(), bronStatus)) {
         return Faal(dialoog, meldingBronNietOpen, uitpakBronNietOpen);
     }
-    const std::uint64_t ingepaktOmvang = Omvang(bronBestand.get());
     Blokbuffer invoerBuffer = MaakBlokbuffer();
     Blokbuffer uitvoer = MaakBlokbuffer();
     if (!invoerBuffer || !uitvoer) {
@@ -177,9 +171,10 @@ int PakUit(Gebruikersdialoog& dialoog, const std::string& bron, std::string_view
     if (const int r = MaakDoel(dialoog, bron, patroon, doelBestand); r != uitpakGelukt) {
         return r;
     }
+    doelBestand.ZetRechten(bronStatus.rechten);
     const auto bronLaag = static_cast<std::uint32_t>(kop.bronGrootte);
     voortgang.emplace(dialoog.Voortgang(), titelUitpakken, Voortgangsstap::uitpakken,
-                      AuditfileomvangVoorIngepakt(bronLaag, ingepaktOmvang));
+                      AuditfileomvangVoorIngepakt(bronLaag, bronStatus.grootte));
     const std::unique_ptr<Inflater> inflater = MaakInflater();
     if (!inflater) {
         return Faal(dialoog, meldingInflateInitFout, uitpakInitFout);
