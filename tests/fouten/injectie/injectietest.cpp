@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -39,7 +40,6 @@ constexpr Fout fouten[] = {{"EIO", EIO},
                            {"kort", kortSchrijven}};
 
 constexpr int secondenPerRun = 20;
-constexpr int maximumRegelsPerOperatie = 12;
 
 // An interruption only where a signal can break into the call; a short write only for writes.
 bool Past(Aanroep aanroep, int fout) {
@@ -96,6 +96,9 @@ bool TijdKlopt(std::int32_t tijd) {
 // A packed file or first piece holds the packing time, the source's times and a random word:
 // those differ from run to run, and must only be real times. The rest must be the same.
 bool ZelfdeUitvoer(const std::string& naam, const Bytes& nieuw, const Bytes& verwacht) {
+    if (nieuw == verwacht) {
+        return true;
+    }
     if (!HeeftKop(naam) || nieuw.size() < kopGrootte || verwacht.size() != nieuw.size()) {
         return nieuw == verwacht;
     }
@@ -227,7 +230,8 @@ struct Omgeving {
     std::string bibliotheek;
     std::string hulpmap;
     std::string werk;
-    unsigned steekproef;  // 1: every case; k: the first and last call of a kind and every k-th
+    unsigned steekproef;   // 1: every case; k: the first and last call of a kind and every k-th
+    std::uint64_t regels;  // failing cases shown per operation
 };
 
 bool InSteekproef(unsigned steekproef, std::uint64_t n, std::uint64_t aantal) {
@@ -268,7 +272,7 @@ Stand Doorloop(const Operatie& op, const Omgeving& o) {
                 if (oordeel.empty()) {
                     continue;
                 }
-                if (++stand.mislukt <= maximumRegelsPerOperatie) {
+                if (++stand.mislukt <= o.regels) {
                     std::printf("FOUT %s | %s #%llu %s: %s (afsluitcode %d: %s)\n", op.naam.c_str(),
                                 injectie.soort.c_str(), static_cast<unsigned long long>(n), f.naam,
                                 oordeel.c_str(), u.code, EersteRegel(u.fouten).c_str());
@@ -276,9 +280,9 @@ Stand Doorloop(const Operatie& op, const Omgeving& o) {
             }
         }
     }
-    if (stand.mislukt > maximumRegelsPerOperatie) {
+    if (stand.mislukt > o.regels) {
         std::printf("FOUT %s | en nog %llu\n", op.naam.c_str(),
-                    static_cast<unsigned long long>(stand.mislukt - maximumRegelsPerOperatie));
+                    static_cast<unsigned long long>(stand.mislukt - o.regels));
     }
     std::printf("%s: %llu ingespoten fouten in %llu runs, %llu mislukt\n", op.naam.c_str(),
                 static_cast<unsigned long long>(stand.geraakt),
@@ -348,14 +352,17 @@ std::vector<Operatie> Operaties(const Omgeving& o) {
 }  // namespace
 }  // namespace zegelaar::test::injectie
 
-// Usage: injectie_test [--steekproef K] [part of an operation's name]
+// Usage: injectie_test [--steekproef K] [--regels N] [part of an operation's name]
 int main(int argc, char** argv) {
     using namespace zegelaar::test::injectie;
     unsigned steekproef = 1;
+    std::uint64_t regels = 12;
     std::string filter;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--steekproef") == 0 && i + 1 < argc) {
             steekproef = static_cast<unsigned>(std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--regels") == 0 && i + 1 < argc) {
+            regels = std::strtoull(argv[++i], nullptr, 10);
         } else {
             filter = argv[i];
         }
@@ -363,7 +370,7 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
     zegelaar::test::Werkmap map;
     const std::string hulpmap = fs::canonical(map.Pad()).string();
-    const Omgeving o{ZEGELAAR_INJECTIE_BIBLIOTHEEK, hulpmap, hulpmap + "/werk", steekproef};
+    const Omgeving o{ZEGELAAR_INJECTIE_BIBLIOTHEEK, hulpmap, hulpmap + "/werk", steekproef, regels};
     Stand totaal;
     for (const Operatie& op : Operaties(o)) {
         if (op.naam.find(filter) == std::string::npos) {
