@@ -3,22 +3,36 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include <atomic>
 #endif
 
 namespace zegelaar::console {
 
 #ifdef _WIN32
 
+namespace {
+
+// Shared with the control handler, which runs on a thread of its own; 0: nothing to restore.
+std::atomic<UINT> vorige{0};
+
+}  // namespace
+
 Utf8Uitvoer::Utf8Uitvoer() {
     const UINT huidige = GetConsoleOutputCP();
     if (huidige != 0 && huidige != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) {
-        vorige_ = huidige;
+        vorige = huidige;
     }
 }
 
 Utf8Uitvoer::~Utf8Uitvoer() {
-    if (vorige_ != 0) {
-        SetConsoleOutputCP(vorige_);
+    HerstelCodetabel();
+}
+
+void HerstelCodetabel() {
+    const UINT terug = vorige.exchange(0);
+    if (terug != 0) {
+        SetConsoleOutputCP(terug);
     }
 }
 
@@ -26,6 +40,7 @@ Utf8Uitvoer::~Utf8Uitvoer() {
 
 Utf8Uitvoer::Utf8Uitvoer() = default;
 Utf8Uitvoer::~Utf8Uitvoer() = default;
+void HerstelCodetabel() {}
 
 #endif
 

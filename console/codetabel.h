@@ -12,9 +12,10 @@ class Utf8Uitvoer {
     ~Utf8Uitvoer();
     Utf8Uitvoer(const Utf8Uitvoer&) = delete;
     Utf8Uitvoer& operator=(const Utf8Uitvoer&) = delete;
-
-  private:
-    unsigned int vorige_ = 0;  // 0: nothing to restore
 };
+
+// Puts back the code page that Utf8Uitvoer replaced, for an interruption that ends the program
+// without running destructors. Safe on the console's control handler thread.
+void HerstelCodetabel();
 
 }  // namespace zegelaar::console

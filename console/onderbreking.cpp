@@ -1,11 +1,9 @@
-// The signal handler works from a fixed buffer with async-signal-safe calls only: unlink and
-// _exit (DeleteFileA and ExitProcess on Windows, where the handler runs on a thread of its own
-// and the file was opened with delete sharing).
+// The signal handler works from a fixed buffer with async-signal-safe calls only: the file
+// layer's prepared delete (unlink; on Windows DeleteFileW of the wide long path, where the
+// handler runs on a thread of its own and the file was opened with delete sharing) and _exit.
 #include "onderbreking.h"
 
-#include <algorithm>
 #include <csignal>
-#include <cstring>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -13,11 +11,14 @@
 #include <unistd.h>
 #endif
 
+#include "bestandstoegang.h"
+#include "codetabel.h"
+
 namespace zegelaar::console {
 
 namespace {
 
-char onvoltooid[4096];
+alignas(wchar_t) char onvoltooid[noodpadRuimte];
 volatile std::sig_atomic_t actief = 0;
 
 #ifdef _WIN32
@@ -27,8 +28,9 @@ BOOL WINAPI BijOnderbreking(DWORD soort) {
         return FALSE;
     }
     if (actief) {
-        DeleteFileA(onvoltooid);
+        VerwijderNoodpad(onvoltooid);
     }
+    HerstelCodetabel();
     ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
@@ -36,7 +38,7 @@ BOOL WINAPI BijOnderbreking(DWORD soort) {
 
 void BijSignaal(int signaal) {
     if (actief) {
-        ::unlink(onvoltooid);
+        VerwijderNoodpad(onvoltooid);
     } else if (signaal == SIGPIPE) {
         return;
     }
@@ -62,9 +64,7 @@ void VangOnderbreking() {
 
 void ZetOnvoltooidBestand(const std::string& pad) {
     actief = 0;
-    const std::size_t lengte = std::min(pad.size(), sizeof onvoltooid - 1);
-    std::memcpy(onvoltooid, pad.data(), lengte);
-    onvoltooid[lengte] = '\0';
+    ZetNoodpad(pad, onvoltooid);
     actief = 1;
 }
 

@@ -13,8 +13,7 @@ namespace zegelaar::console {
 // through as an error on the write, so that a closed standard output is reported as such.
 void VangOnderbreking();
 
-// The file to remove on an interruption; a path too long to keep is cut short and so never
-// names a real file.
+// The file to remove on an interruption; a path too long to keep names nothing.
 void ZetOnvoltooidBestand(const std::string& pad);
 void WisOnvoltooidBestand();
 

@@ -59,13 +59,9 @@ unsigned AantalKernen() {
 // The proposed name of a target, moved into the folder the user named.
 std::string InMap(const std::string& map, const std::string& voorstel) {
     const Paddelen delen = SplitsPad(voorstel);
-    const bool scheiding = !map.empty() && (map.back() == '/' || map.back() == '\\');
-#ifdef _WIN32
-    const char* nieuweScheiding = "\\";
-#else
-    const char* nieuweScheiding = "/";
-#endif
-    return map + (scheiding ? "" : nieuweScheiding) + MaakPad("", "", delen.naam, delen.extensie);
+    const bool scheiding = !map.empty() && NaamBegin(map) == map.size();
+    return map + (scheiding ? "" : std::string(1, Mapscheiding())) +
+           MaakPad("", "", delen.naam, delen.extensie);
 }
 
 // The target of a pack: proposed, in a folder, or named and given the ".pbl" rule.

@@ -5,31 +5,23 @@
 
 namespace zegelaar {
 
-namespace {
-
-bool IsSlash(char c) {
-    return c == '\\' || c == '/';
-}
-
-}  // namespace
-
+// The folder and the drive come from the file layer's one rule for where a name begins, so that
+// a character that separates nothing on this platform stays part of the name.
 Paddelen SplitsPad(const std::string& pad) {
     Paddelen delen;
+    const std::size_t naSlash = NaamBegin(pad);
     std::size_t begin = 0;
-    if (pad.size() >= 2 && pad[1] == ':') {
+    if (naSlash >= 2 && pad[1] == ':') {
         delen.drive = pad.substr(0, 2);
         begin = 2;
     }
-    std::size_t naSlash = begin;
     std::size_t laatstePunt = std::string::npos;
-    for (std::size_t i = begin; i < pad.size(); ++i) {
+    for (std::size_t i = naSlash; i < pad.size(); ++i) {
         if (IsDubbelbyteVoorloper(pad[i]) && i + 1 < pad.size()) {
-            ++i;  // the trailing byte is never a slash or a dot
+            ++i;  // the trailing byte is never a dot
             continue;
         }
-        if (IsSlash(pad[i])) {
-            naSlash = i + 1;
-        } else if (pad[i] == '.') {
+        if (pad[i] == '.') {
             laatstePunt = i;
         }
     }
@@ -52,8 +44,8 @@ std::string MaakPad(const std::string& drive, const std::string& map, const std:
     }
     if (!map.empty()) {
         pad += map;
-        if (!IsSlash(map.back())) {
-            pad += '\\';
+        if (NaamBegin(map) != map.size()) {
+            pad += Mapscheiding();
         }
     }
     pad += naam;
@@ -162,11 +154,7 @@ std::string DiskettestukNaam(const std::string& pad, std::string_view stukPatroo
 }
 
 std::string PadVoorOpenen(const std::string& pad) {
-#ifdef _WIN32
-    return KleineLetters(pad);
-#else
-    return pad;
-#endif
+    return HoofdletterOngevoelig() ? KleineLetters(pad) : pad;
 }
 
 }  // namespace zegelaar

@@ -2,6 +2,7 @@
 // diskette piece, and the buffers of that size that each engine call owns.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -36,9 +37,49 @@ inline std::int32_t Voortgangspositie(std::uint64_t gedaan, std::uint64_t totaal
     return static_cast<std::int32_t>(positie < grens ? positie : grens);
 }
 
-// Writes n bytes; true only when all were written.
+// Reads until n bytes, the end of the file or an error; a signal that interrupts the read is
+// no error and the reading goes on. Returns the bytes read: fewer than n at the end or on an
+// error, which ferror then tells apart.
+inline std::size_t LeesVol(std::FILE* bestand, unsigned char* data, std::size_t n) {
+    std::size_t gelezen = 0;
+    while (gelezen < n) {
+        errno = 0;
+        gelezen += std::fread(data + gelezen, 1, n - gelezen, bestand);
+        if (gelezen == n || !std::ferror(bestand) || errno != EINTR) {
+            break;
+        }
+        std::clearerr(bestand);
+    }
+    return gelezen;
+}
+
+// Writes n bytes, going on after a signal that interrupts the writing; true only when all
+// were written.
 inline bool SchrijfAlles(std::FILE* bestand, const unsigned char* data, std::size_t n) {
-    return n == 0 || std::fwrite(data, 1, n, bestand) == n;
+    std::size_t geschreven = 0;
+    while (geschreven < n) {
+        errno = 0;
+        geschreven += std::fwrite(data + geschreven, 1, n - geschreven, bestand);
+        if (geschreven == n || errno != EINTR) {
+            break;
+        }
+        std::clearerr(bestand);
+    }
+    return geschreven == n;
+}
+
+// Hands the stream's buffer to the file, going on after an interrupting signal.
+inline bool LeegBuffer(std::FILE* bestand) {
+    for (;;) {
+        errno = 0;
+        if (std::fflush(bestand) == 0) {
+            return true;
+        }
+        if (errno != EINTR) {
+            return false;
+        }
+        std::clearerr(bestand);
+    }
 }
 
 }  // namespace zegelaar

@@ -8,7 +8,7 @@
 namespace zegelaar {
 
 void Ingepaktinvoer::LeesBlok(Inflatevenster& s) {
-    const std::size_t n = std::fread(buffer_, 1, blokGrootte, bestand_.get());
+    const std::size_t n = LeesVol(bestand_.get(), buffer_, blokGrootte);
     s.next_in = buffer_;
     s.avail_in = static_cast<std::uint32_t>(n);
     einde_ = n < blokGrootte;

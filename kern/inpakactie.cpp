@@ -29,12 +29,15 @@ std::string MeldingOnbekendeSoort() {
 }  // namespace
 
 Inpakvoorstel StelInpakkenVoor(const std::string& bron, bool voorVerzending) {
+    // The target's kind comes from the name alone: a source that could not be opened just now
+    // still gets the target of its kind. The kind shown is only that of a file that opens.
     Inpakvoorstel voorstel;
+    const Auditfilesoort* soortVanNaam = ZoekSoortVanBron(bron);
     if (bron.size() >= minimaleNaamlengte && BestandBestaat(bron)) {
-        voorstel.soort = ZoekSoortVanBron(bron);
+        voorstel.soort = soortVanNaam;
     }
     const std::string extensie =
-        voorstel.soort ? std::string(voorstel.soort->ingepakteExtensie) : std::string();
+        soortVanNaam ? std::string(soortVanNaam->ingepakteExtensie) : std::string();
     voorstel.doel = PblRegel(VervangExtensie(bron, extensie), voorVerzending);
     return voorstel;
 }
@@ -60,7 +63,7 @@ Actieuitkomst Inpakken(Gebruikersdialoog& dialoog, const std::string& gekozenBro
         return Geweigerd(dialoog, VulIn(meldingDoelIsBron, doel));
     }
     // The existing file stays until the new packed file takes its name.
-    if (BestandBestaat(doel) && !dialoog.VraagJaNee(VulIn(vraagVervangen, doel))) {
+    if (NaamBezet(doel) && !dialoog.VraagJaNee(VulIn(vraagVervangen, doel))) {
         dialoog.ToonMelding(meldingAfgebroken);
         return {Afloop::nietVervangen, 0, {}, 0, 0};
     }

@@ -88,7 +88,7 @@ class Blokpers {
   private:
     // Reads the next source block into the input window; a short read ends the source.
     void LeesBlok() {
-        const std::size_t n = std::fread(begin_.invoer.get(), 1, blokGrootte, begin_.bron.get());
+        const std::size_t n = LeesVol(begin_.bron.get(), begin_.invoer.get(), blokGrootte);
         s_.next_in = begin_.invoer.get();
         s_.avail_in = static_cast<uInt>(n);
         gelezen_ += n;
@@ -144,7 +144,7 @@ int Blokpers::Beeindig(Gebruikersdialoog& dialoog) {
         return Faal(dialoog, meldingCompressieFout, inpakCompressieFout);
     }
     if (!SchrijfAlles(begin_.doel.get(), begin_.uitvoer.get(), blokGrootte - s_.avail_out) ||
-        std::fflush(begin_.doel.get()) != 0) {
+        !LeegBuffer(begin_.doel.get())) {
         return Faal(dialoog, meldingSchrijfFout, inpakSchrijfFout);
     }
     return inpakGelukt;
@@ -185,22 +185,20 @@ int MaakDoel(Gebruikersdialoog& dialoog, const std::string& bron, TijdelijkBesta
 int PakIn(Gebruikersdialoog& dialoog, const std::string& bron, bool voorVerzending,
           std::string_view kenmerk, unsigned draden, TijdelijkBestand& doelBestand,
           std::optional<OpenVoortgang>& voortgang) {
-    // The provisional header, from the source's status by its name.
-    Toeval toeval(static_cast<std::uint32_t>(std::time(nullptr)));
-    Bestandsstatus status;
-    const bool statusBekend = LeesStatus(bron, status);
-    InpakKop kop = VoorlopigeKop(kenmerk, voorVerzending, status, toeval);
-
-    // The source, open, with its state before the first read; then the target.
+    // The source, open, with its state before the first read; then the provisional header from
+    // its status. A status that can't be read is a failure, never a header of zeros.
     Bestand bronBestand = OpenOmTeLezen(bron);
     Bestandsidentiteit bronVoor;
-    if (!bronBestand || !LeesIdentiteit(bronBestand.get(), bronVoor) ||
-        (!statusBekend && !LeesStatus(bronBestand.get(), status))) {
+    Bestandsstatus status;
+    if (!bronBestand || !LeesIdentiteit(bronBestand.get(), bronVoor) || !LeesStatus(bron, status)) {
         return Faal(dialoog, meldingBronNietOpen, inpakBronNietOpen);
     }
+    Toeval toeval(static_cast<std::uint32_t>(std::time(nullptr)));
+    InpakKop kop = VoorlopigeKop(kenmerk, voorVerzending, status, toeval);
     if (const int r = MaakDoel(dialoog, bron, doelBestand); r != inpakGelukt) {
         return r;
     }
+    doelBestand.ZetRechten(status.rechten);
 
     // The two buffers, the output one starting with the header and the filler bytes.
     Blokbuffer invoer = MaakBlokbuffer();

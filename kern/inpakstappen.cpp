@@ -23,7 +23,7 @@ bool SchrijfDefinitieveKop(std::FILE* doel, InpakKop& kop, std::uint32_t adler,
     kop.totaalIn = static_cast<std::uint32_t>(totaalIn);
     kop.totaalUit = static_cast<std::uint32_t>(totaalUit);
     const Kopbytes definitief = CodeerKop(kop);
-    return std::fflush(doel) == 0 && ZoekPositie(doel, 0) &&
+    return LeegBuffer(doel) && ZoekPositie(doel, 0) &&
            SchrijfAlles(doel, definitief.data(), definitief.size());
 }
 

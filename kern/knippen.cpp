@@ -2,6 +2,7 @@
 // plain slice of it, so joining the pieces gives the packed file back.
 #include "knippen.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "bestandsnaam.h"
@@ -28,42 +29,57 @@ constexpr const char* titelKnippen = "Ingepakte Auditfile knippen";
 // Writes one piece beside its name and renames it over an earlier piece of that name, so that
 // every piece under its own name is whole. Returns 0 or the failure's result, its message shown.
 int SchrijfStuk(Gebruikersdialoog& dialoog, const std::string& stuk, const unsigned char* data,
-                std::size_t aantal) {
+                std::size_t aantal, unsigned rechten) {
     TijdelijkBestand stukBestand(dialoog, stuk);
     if (!stukBestand.Maak()) {
         return Faal(dialoog, VulIn(meldingStukNietGemaakt, stuk), inpakStukNietGemaakt);
     }
+    stukBestand.ZetRechten(rechten);
     const bool geschreven = SchrijfAlles(stukBestand.get(), data, aantal);
     return MeldPlaatsing(dialoog, geschreven ? stukBestand.Plaats() : Plaatsing::schrijfFout, stuk,
                          inpakSchrijfFout, inpakNietGeplaatst);
 }
 
-// The packed file, open, when it is larger than one piece and so may be cut; null otherwise.
-Bestand OpenTeKnippen(const std::string& pad, std::uint64_t& grootte) {
-    if (!BestandBestaat(pad)) {
-        return nullptr;
-    }
+// The packed file, open and measured; null when it can't be opened or measured, which is a
+// failure: a cut that is skipped without a word leaves the user without pieces.
+Bestand OpenTeKnippen(const std::string& pad, Bestandsstatus& status) {
     Bestand ingepakt = OpenOmTeLezen(pad);
-    Bestandsstatus status;
-    if (!ingepakt || !LeesStatus(ingepakt.get(), status) || status.grootte <= blokGrootte) {
+    if (!ingepakt || !LeesStatus(ingepakt.get(), status)) {
         return nullptr;
     }
-    grootte = status.grootte;
     return ingepakt;
 }
 
+// Removes the pieces of an earlier cut that directly follow the current ones (all of them when
+// there is no current cut), so that reading pieces in turn never goes from a current piece into
+// an old one, and an old set never stands beside a new packed file as if it were its own. Only
+// plain files are removed, never the packed file itself; a gap ends the earlier set.
+void RuimOudeStukken(const std::string& pad, std::string_view stukPatroon, std::uint32_t vanaf) {
+    if (stukPatroon.find("%d") == std::string_view::npos) {
+        return;
+    }
+    for (std::uint32_t n = vanaf;; ++n) {
+        const std::string stuk = DiskettestukNaam(pad, stukPatroon, n);
+        if (IsKoppeling(stuk) || !BestandBestaat(stuk) || ZelfdeBestand(stuk, pad) ||
+            !VerwijderBestand(stuk)) {
+            return;
+        }
+    }
+}
+
 // Copies the packed file piece by piece under one wait cursor, in the progress window that it
-// opens in `voortgang`, counting the whole pieces in `gesneden` when given. Returns 0 or the
-// failure's result, its message shown.
-int Knip(Gebruikersdialoog& dialoog, std::FILE* ingepakt, std::uint64_t grootte,
+// opens in `voortgang`, counting the whole pieces in `gesneden`. Returns 0 or the failure's
+// result, its message shown.
+int Knip(Gebruikersdialoog& dialoog, std::FILE* ingepakt, const Bestandsstatus& status,
          const std::string& pad, std::string_view stukPatroon,
-         std::optional<OpenVoortgang>& voortgang, std::uint32_t* gesneden) {
+         std::optional<OpenVoortgang>& voortgang, std::uint32_t& gesneden) {
     Blokbuffer buffer = MaakBlokbuffer();
     if (!buffer) {
         return Faal(dialoog, meldingGeenKopieerbuffer, inpakGeenKopieerbuffer);
     }
     voortgang.emplace(dialoog.Voortgang(), titelKnippen);
     Wachtcursor wacht(dialoog);
+    const std::uint64_t grootte = status.grootte;
     std::uint64_t gekopieerd = 0;
     for (std::uint32_t n = 0; gekopieerd < grootte; ++n) {
         const std::string stuk = DiskettestukNaam(pad, stukPatroon, n);
@@ -71,18 +87,19 @@ int Knip(Gebruikersdialoog& dialoog, std::FILE* ingepakt, std::uint64_t grootte,
         if (ZelfdeBestand(stuk, pad)) {
             return Faal(dialoog, VulIn(meldingStukNietGemaakt, stuk), inpakStukNietGemaakt);
         }
-        // Read first, so that a packed file that shrank leaves no empty piece behind.
-        const std::size_t aantal = std::fread(buffer.get(), 1, blokGrootte, ingepakt);
-        if (aantal == 0) {
+        // Read in full first, so that a packed file that shrank or could not be read on leaves
+        // no short piece under a piece's name.
+        const std::size_t verwacht =
+            static_cast<std::size_t>(std::min<std::uint64_t>(blokGrootte, grootte - gekopieerd));
+        if (LeesVol(ingepakt, buffer.get(), verwacht) != verwacht) {
             return Faal(dialoog, VulIn(meldingNietTeLezen, pad), inpakBronNietOpen);
         }
-        if (const int r = SchrijfStuk(dialoog, stuk, buffer.get(), aantal); r != 0) {
+        if (const int r = SchrijfStuk(dialoog, stuk, buffer.get(), verwacht, status.rechten);
+            r != 0) {
             return r;
         }
-        gekopieerd += aantal;
-        if (gesneden) {
-            *gesneden = n + 1;
-        }
+        gekopieerd += verwacht;
+        gesneden = n + 1;
         voortgang->ZetPositie(Voortgangspositie(gekopieerd, grootte));
     }
     return inpakGelukt;
@@ -90,23 +107,43 @@ int Knip(Gebruikersdialoog& dialoog, std::FILE* ingepakt, std::uint64_t grootte,
 
 }  // namespace
 
-int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,
-                     std::string_view stukPatroon, std::uint32_t* gesneden) {
-    std::uint64_t grootte = 0;
-    const Bestand ingepakt = OpenTeKnippen(pad, grootte);
-    if (!ingepakt || !dialoog.VraagJaNee(vraagKnippen)) {
+namespace {
+
+// The question and the cut, for a packed file larger than one piece. Returns 0 or the failure's
+// result, its message shown.
+int KnipAlsGevraagd(Gebruikersdialoog& dialoog, const std::string& pad,
+                    std::string_view stukPatroon, std::uint32_t& gesneden) {
+    Bestandsstatus status;
+    const Bestand ingepakt = OpenTeKnippen(pad, status);
+    if (!ingepakt) {
+        return Faal(dialoog, VulIn(meldingNietTeLezen, pad), inpakBronNietOpen);
+    }
+    if (status.grootte <= blokGrootte || !dialoog.VraagJaNee(vraagKnippen)) {
         return inpakGelukt;
     }
     // The window outlives the copying: the buffer and the wait cursor are gone before the wait
     // for "Sluiten", and on a failure the window closes after the message.
     std::optional<OpenVoortgang> voortgang;
-    if (const int r = Knip(dialoog, ingepakt.get(), grootte, pad, stukPatroon, voortgang, gesneden);
+    if (const int r = Knip(dialoog, ingepakt.get(), status, pad, stukPatroon, voortgang, gesneden);
         r != inpakGelukt) {
         return r;
     }
     voortgang->ZetPositie(100);
     voortgang->WachtOpSluiten();
     return inpakGelukt;
+}
+
+}  // namespace
+
+int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,
+                     std::string_view stukPatroon, std::uint32_t* gesneden) {
+    std::uint32_t nieuw = 0;
+    const int r = KnipAlsGevraagd(dialoog, pad, stukPatroon, nieuw);
+    RuimOudeStukken(pad, stukPatroon, nieuw);
+    if (gesneden) {
+        *gesneden = nieuw;
+    }
+    return r;
 }
 
 }  // namespace zegelaar

@@ -11,8 +11,10 @@
 namespace zegelaar {
 
 // Offers to cut `pad` into pieces named by `stukPatroon`, and cuts when the user agrees.
-// Each piece is written beside its name and renamed over it once whole. Returns 0 (cut, not
-// asked, or declined), 16 (a piece can't be created), 17 (the packed file can't be read on),
+// Each piece is written beside its name and renamed over it once whole; the pieces of an earlier
+// cut that follow the new ones (all of them when nothing is cut) are removed. Returns 0 (cut, not
+// asked, or declined), 16 (a piece can't be created), 17 (the packed file can't be opened,
+// measured or read on),
 // 102 (no copy buffer), 202 (a piece not written whole) or 207 (a piece can't take its name).
 // `gesneden`, when given, hears how many pieces were written whole.
 int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,

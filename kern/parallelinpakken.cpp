@@ -60,7 +60,7 @@ void LeesStuk(std::FILE* bron, Stukkenpers& pers, std::uint64_t n) {
                     vorig.Data() + blokGrootte - woordenboekGrootte, woordenboekGrootte);
         stuk.woordenboek = woordenboekGrootte;
     }
-    stuk.lengte = std::fread(stuk.Data(), 1, blokGrootte, bron);
+    stuk.lengte = LeesVol(bron, stuk.Data(), blokGrootte);
     stuk.laatste = stuk.lengte < blokGrootte;
 }
 
@@ -183,7 +183,7 @@ int InpakkenParallel(Gebruikersdialoog& dialoog, const Inpakbegin& begin, int ni
     if (const int r = PersBron(dialoog, begin.bron.get(), pers, stroom); r != inpakGelukt) {
         return r;
     }
-    if (!stroom.SchrijfSlot() || std::fflush(begin.doel.get()) != 0) {
+    if (!stroom.SchrijfSlot() || !LeegBuffer(begin.doel.get())) {
         return Faal(dialoog, meldingSchrijfFout, inpakSchrijfFout);
     }
     return RondInpakkenAf(dialoog, begin, stroom.Adler(), stroom.TotaalIn(), stroom.TotaalUit());

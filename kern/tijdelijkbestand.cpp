@@ -31,15 +31,6 @@ std::size_t HeleTekens(const std::string& naam, std::size_t maximum) {
     return grens;
 }
 
-std::size_t NaamBegin(const std::string& pad) {
-#ifdef _WIN32
-    const std::size_t scheiding = pad.find_last_of("\\/:");
-#else
-    const std::size_t scheiding = pad.rfind('/');
-#endif
-    return scheiding == std::string::npos ? 0 : scheiding + 1;
-}
-
 }  // namespace
 
 TijdelijkBestand::TijdelijkBestand(Gebruikersdialoog& dialoog, std::string doel)
@@ -57,7 +48,7 @@ std::string TijdelijkBestand::Naam(const std::string& doel, unsigned long proces
 }
 
 bool TijdelijkBestand::Maak() {
-    if (!NaamPast(doel_) || (PadBestaat(doel_) && !BestandBestaat(doel_))) {
+    if (!NaamPast(doel_) || (!IsKoppeling(doel_) && PadBestaat(doel_) && !BestandBestaat(doel_))) {
         return false;
     }
     const unsigned long proces = Procesnummer();
@@ -80,9 +71,15 @@ bool TijdelijkBestand::Maak() {
     return bestand_ != nullptr;
 }
 
+// Replacing a file never lets more users read or write it than could before: the bits are the
+// source's, narrowed to those of the file that stood there.
 Plaatsing TijdelijkBestand::Plaats() {
-    const bool opSchijf = SchrijfNaarSchijf(bestand_.get());
-    const bool gesloten = std::fclose(bestand_.release()) == 0;
+    unsigned rechten = rechten_;
+    if (unsigned bestaand = 0; LeesEigenRechten(doel_, bestaand)) {
+        rechten &= bestaand;
+    }
+    const bool opSchijf = GeefRechten(bestand_.get(), rechten) && SchrijfNaarSchijf(bestand_.get());
+    const bool gesloten = SluitGeschreven(std::move(bestand_));
     if (!opSchijf || !gesloten) {
         Ruim();
         return Plaatsing::schrijfFout;

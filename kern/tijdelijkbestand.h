@@ -29,15 +29,20 @@ class TijdelijkBestand {
 
     // Makes the file, hidden, in the final name's folder. False when the folder takes no new
     // file, when the final name is too long to exist, or when something other than a plain,
-    // readable file stands under the final name (a folder, a pipe, a device): that is never
-    // replaced.
+    // readable file or a link stands under the final name (a folder, a pipe, a device): that is
+    // never replaced.
     bool Maak();
+
+    // The permission bits the file gets once it is whole (made for its owner only until then):
+    // those of the source it comes from, and never wider than those of the file it replaces.
+    void ZetRechten(unsigned rechten) { rechten_ = rechten; }
 
     std::FILE* get() const { return bestand_.get(); }
     const std::string& Doel() const { return doel_; }
 
-    // Writes the file to the disk, closes it and gives it the final name, replacing what stood
-    // there. On failure the file is removed and the final name keeps what it held.
+    // Gives the file its permission bits, writes it to the disk, closes it and gives it the
+    // final name, replacing what stood there (a link under that name is replaced itself, not
+    // what it points to). On failure the file is removed and the final name keeps what it held.
     Plaatsing Plaats();
 
     // The temporary name: "." + final file name (its first 100 bytes, cut between characters)
@@ -52,6 +57,7 @@ class TijdelijkBestand {
     std::string doel_;
     std::string pad_;
     Bestand bestand_;
+    unsigned rechten_ = alleRechten;
 };
 
 }  // namespace zegelaar

@@ -30,12 +30,14 @@ std::string MeldingOnbekendeSoort() {
 }  // namespace
 
 Uitpakvoorstel StelUitpakkenVoor(const std::string& bron) {
+    // As for packing: the target's kind from the name, the kind shown only for a file that opens.
     Uitpakvoorstel voorstel;
+    const Auditfilesoort* soortVanNaam = ZoekSoortVanIngepakt(bron).soort;
     if (bron.size() >= minimaleNaamlengte && BestandBestaat(bron)) {
-        voorstel.soort = ZoekSoortVanIngepakt(bron).soort;
+        voorstel.soort = soortVanNaam;
     }
     const std::string extensie =
-        voorstel.soort ? std::string(voorstel.soort->bronExtensie) : std::string();
+        soortVanNaam ? std::string(soortVanNaam->bronExtensie) : std::string();
     voorstel.doel = VervangExtensie(bron, extensie);
     return voorstel;
 }

@@ -48,7 +48,7 @@ int MaakDoel(Gebruikersdialoog& dialoog, const std::string& bron, std::string_vi
     if (DoelIsBron(bron, doel, stukPatroon)) {
         return Faal(dialoog, VulIn(meldingDoelIsBron, doel), uitpakDoelNietGemaakt);
     }
-    if (BestandBestaat(doel) && !dialoog.VraagJaNee(VulIn(vraagVervangen, doel))) {
+    if (NaamBezet(doel) && !dialoog.VraagJaNee(VulIn(vraagVervangen, doel))) {
         return Faal(dialoog, meldingAfgebroken, uitpakNietVervangen);
     }
     if (!doelBestand.Maak()) {
@@ -158,7 +158,8 @@ int PakUit(Gebruikersdialoog& dialoog, const std::string& bron, std::string_view
            std::string_view stukPatroon, TijdelijkBestand& doelBestand,
            std::optional<OpenVoortgang>& voortgang) {
     Bestand bronBestand = OpenOmTeLezen(bron);
-    if (!bronBestand) {
+    Bestandsstatus bronStatus;
+    if (!bronBestand || !LeesStatus(bronBestand.get(), bronStatus)) {
         return Faal(dialoog, meldingBronNietOpen, uitpakBronNietOpen);
     }
     Blokbuffer invoerBuffer = MaakBlokbuffer();
@@ -180,6 +181,7 @@ int PakUit(Gebruikersdialoog& dialoog, const std::string& bron, std::string_view
     if (const int r = MaakDoel(dialoog, bron, patroon, doelBestand); r != uitpakGelukt) {
         return r;
     }
+    doelBestand.ZetRechten(bronStatus.rechten);
     voortgang.emplace(dialoog.Voortgang(), titelUitpakken);
     const std::unique_ptr<Inflater> inflater = MaakInflater();
     if (!inflater) {

@@ -84,6 +84,9 @@ TEST(ConsoleVormen, ElkeVormSchrijftDeBestandenDieZeNoemt) {
          "2 van 3 bestanden ingepakt"},
         {{"inpakken", "a.xaf", "kopie.xfc"}, 0, {"kopie.pbl.xfc"}, ""},
         {{"inpakken", "a.xaf", "uit"}, 0, {"uit/a.pbl.xfc"}, ""},
+        // On Linux a backslash is part of the name, beside the source and in a folder alike.
+        {{"inpakken", "a\\b.xaf"}, 0, {"a\\b.pbl.xfc"}, ""},
+        {{"inpakken", "a\\b.xaf", "uit"}, 0, {"uit/a\\b.pbl.xfc"}, ""},
         {{"inpakken", "a.xaf", "b.xaf", "uit/"},
          0,
          {"uit/a.pbl.xfc", "uit/b.pbl.xfc"},
@@ -125,6 +128,7 @@ TEST(ConsoleVormen, ElkeVormSchrijftDeBestandenDieZeNoemt) {
         test::Werkmap map;
         test::Schrijf(map / "a.xaf", test::Tekstgegevens(3000, 1));
         test::Schrijf(map / "b.xaf", test::Tekstgegevens(4000, 2));
+        test::Schrijf(map / "a\\b.xaf", test::Tekstgegevens(2000, 3));
         std::filesystem::create_directory(map / "uit");
         ASSERT_EQ(Draai(map, {"inpakken", "a.xaf", "p.xfc"}).status, 0);
         ASSERT_EQ(Draai(map, {"inpakken", "b.xaf", "q.xfc"}).status, 0);

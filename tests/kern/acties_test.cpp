@@ -2,11 +2,14 @@
 // and the question before an existing packed file is replaced.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "blok.h"
 #include "inpakactie.h"
 #include "inpakkop.h"
+#include "resultaatcodes.h"
 #include "scriptdialoog.h"
 #include "uitpakactie.h"
 #include "werkmap.h"
@@ -45,7 +48,8 @@ TEST(Inpakvoorstel, SoortEnDoelNaarDeGekozenBron) {
         {"BOEK.XAF", false, &XmlFinancieel, "BOEK.pbl.xfc"},
         {"notes.txt", false, nullptr, "notes.pbl"},
         {"v.xav", false, nullptr, "v.pbl"},
-        {"weg.xaf", false, nullptr, "weg.pbl"},
+        // The target comes from the name even when the source does not open.
+        {"weg.xaf", false, nullptr, "weg.pbl.xfc"},
         {"a.adf", false, &KlassiekFinancieel, "a.pbl.adc"},
     };
     for (const Geval& g : gevallen) {
@@ -72,6 +76,7 @@ TEST(Uitpakvoorstel, SoortEnDoelNaarHetGekozenIngepakteBestand) {
         {"BOEK.ADC", &KlassiekFinancieel, "BOEK.adf"},
         {"boek.xvc", &Voorraad, "boek.xav"},
         {"notes.txt", nullptr, "notes"},
+        {"weg.pbl.xfc", nullptr, "weg.pbl.xaf"},
     };
     for (const Geval& g : gevallen) {
         const Uitpakvoorstel voorstel = StelUitpakkenVoor(map / g.bron);
@@ -195,6 +200,112 @@ TEST(UitpakActie, EersteStukPaktDeHeleReeksUit) {
     test::Scriptdialoog weiger;
     EXPECT_EQ(Uitpakken(weiger, map / "boek.pbl.xf0", stukAlsDoel).afloop, Afloop::geweigerd);
     EXPECT_EQ(test::Lees(stukAlsDoel), stuk);
+}
+
+unsigned Rechten(const std::string& pad) {
+    struct stat s {};
+    EXPECT_EQ(::lstat(pad.c_str(), &s), 0) << pad;
+    return static_cast<unsigned>(s.st_mode) & 07777;
+}
+
+// The packed file, each piece and the unpacked file take the source's read and write bits, never
+// its execute or set-id bits; a replaced target's bits are never widened.
+TEST(Rechten, UitvoerKrijgtDeRechtenVanDeBron) {
+    struct Geval {
+        unsigned bron;
+        int bestaandDoel;  // mode of a target that is replaced; -1 for none
+        unsigned uitvoer;
+    };
+    const Geval gevallen[] = {
+        {0600, -1, 0600},   {0640, -1, 0640},   {0644, -1, 0644},
+        {0666, -1, 0666},   {04755, -1, 0644},  {0600, 0644, 0600},
+        {0644, 0600, 0600}, {0664, 0640, 0640}, {0444, 0644, 0444},
+    };
+    for (const Geval& g : gevallen) {
+        test::Werkmap map;
+        const std::string bron = map / "boek.xaf";
+        const Bytes data = test::Ruis(blokGrootte + blokGrootte / 2, 5);
+        test::Schrijf(bron, data);
+        ASSERT_EQ(::chmod(bron.c_str(), g.bron), 0);
+        std::string ingepakt = map / "boek.pbl.xfc";
+        std::string uitgepakt = map / "terug.xaf";
+        if (g.bestaandDoel >= 0) {
+            for (const std::string& doel : {ingepakt, uitgepakt}) {
+                test::Schrijf(doel, {1});
+                ASSERT_EQ(::chmod(doel.c_str(), static_cast<unsigned>(g.bestaandDoel)), 0);
+            }
+        }
+        const std::string naam = std::to_string(g.bron) + "/" + std::to_string(g.bestaandDoel);
+        test::Scriptdialoog pak;
+        pak.antwoorden = {true, true};
+        ASSERT_EQ(Inpakken(pak, bron, ingepakt, false).resultaat, 0) << naam;
+        EXPECT_EQ(Rechten(ingepakt), g.uitvoer) << naam;
+        EXPECT_EQ(Rechten(map / "boek.pbl.xf0"), g.uitvoer) << naam;
+        EXPECT_EQ(Rechten(map / "boek.pbl.xf1"), g.uitvoer) << naam;
+        test::Scriptdialoog uit;
+        uit.antwoorden = {true};
+        ASSERT_EQ(Uitpakken(uit, ingepakt, uitgepakt).resultaat, 0) << naam;
+        EXPECT_EQ(Rechten(uitgepakt), g.uitvoer) << naam;
+        EXPECT_EQ(test::Lees(uitgepakt), data) << naam;
+        EXPECT_EQ(Rechten(bron), g.bron) << naam;
+    }
+}
+
+// A target name held by a link is taken, whatever the link points to: the question comes,
+// "nee" changes nothing, and "ja" replaces the link itself while what it points to stays.
+TEST(Koppelingen, DoelDatEenKoppelingIsWordtGevraagdEnZelfVervangen) {
+    struct Geval {
+        const char* wat;
+        const char* wijstNaar;  // relative to the folder
+        bool inpakken;
+    };
+    const Geval gevallen[] = {
+        {"naar een bestand", "anders.bin", true}, {"nergens heen", "weg.bin", true},
+        {"naar zichzelf", "doel", true},          {"naar een bestand", "anders.bin", false},
+        {"nergens heen", "weg.bin", false},       {"naar zichzelf", "doel", false},
+    };
+    for (const Geval& g : gevallen) {
+        test::Werkmap map;
+        const Bytes data = test::Tekstgegevens(3000, 4);
+        test::Schrijf(map / "boek.xaf", data);
+        std::string ingepakt = map / "boek.pbl.xfc";
+        test::Scriptdialoog voorbereiding;
+        ASSERT_EQ(Inpakken(voorbereiding, map / "boek.xaf", ingepakt, false).resultaat, 0);
+        test::Schrijf(map / "anders.bin", {5, 6, 7});
+        const std::string doel = g.inpakken ? map / "doel.pbl.xfc" : map / "doel.xaf";
+        std::filesystem::create_symlink(std::string(g.wijstNaar) == "doel" ? doel : g.wijstNaar,
+                                        doel);
+        const std::string naam = std::string(g.wat) + (g.inpakken ? " (inpakken)" : " (uitpakken)");
+        const std::string vraag =
+            "VraagJaNee(Het bestand\n" + doel + "\nbestaat al.\n\nMoet dit vervangen worden?)";
+        const auto Voer = [&](test::Scriptdialoog& dialoog) {
+            std::string d = doel;
+            return g.inpakken ? Inpakken(dialoog, map / "boek.xaf", d, false)
+                              : Uitpakken(dialoog, ingepakt, d);
+        };
+
+        test::Scriptdialoog nee;
+        // The pack page stops before the engine; the unpack engine itself asks.
+        const Actieuitkomst geweigerd = Voer(nee);
+        EXPECT_EQ(geweigerd.afloop, g.inpakken ? Afloop::nietVervangen : Afloop::uitgevoerd)
+            << naam;
+        EXPECT_EQ(geweigerd.resultaat, g.inpakken ? 0 : uitpakNietVervangen) << naam;
+        ASSERT_FALSE(nee.verslag.empty()) << naam;
+        EXPECT_EQ(nee.verslag.front(), vraag) << naam;
+        EXPECT_TRUE(std::filesystem::is_symlink(doel)) << naam;
+
+        test::Scriptdialoog ja;
+        ja.antwoorden = {true};
+        const Actieuitkomst gedaan = Voer(ja);
+        EXPECT_EQ(gedaan.resultaat, 0) << naam;
+        EXPECT_FALSE(std::filesystem::is_symlink(doel)) << naam;
+        EXPECT_TRUE(std::filesystem::is_regular_file(doel)) << naam;
+        if (!g.inpakken) {
+            EXPECT_EQ(test::Lees(doel), data) << naam;
+        }
+        EXPECT_EQ(test::Lees(map / "anders.bin"), (Bytes{5, 6, 7})) << naam;
+        EXPECT_FALSE(test::Bestaat(map / "weg.bin")) << naam;
+    }
 }
 
 }  // namespace

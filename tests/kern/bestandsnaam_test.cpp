@@ -25,15 +25,18 @@ TEST(SplitsPad, DeeltInVierStukken) {
         const char* extensie;
     };
     const Geval gevallen[] = {
-        {"C:\\audit\\boek.xaf", "C:", "\\audit\\", "boek", ".xaf"},
-        {"C:boek.xaf", "C:", "", "boek", ".xaf"},
-        {"C:\\a.b\\boek", "C:", "\\a.b\\", "boek", ""},
+        {"C:/audit/boek.xaf", "C:", "/audit/", "boek", ".xaf"},
+        {"C:/a.b/boek", "C:", "/a.b/", "boek", ""},
+        // On Linux a backslash and a colon are characters of the name like any other.
+        {"C:\\audit\\boek.xaf", "", "", "C:\\audit\\boek", ".xaf"},
+        {"C:boek.xaf", "", "", "C:boek", ".xaf"},
+        {"C:\\a.b\\boek", "", "", "C:\\a", ".b\\boek"},
         {"jaar.2008.xaf", "", "", "jaar.2008", ".xaf"},
         {"/home/a/.profile", "", "/home/a/", "", ".profile"},
-        {"map/sub\\boek.", "", "map/sub\\", "boek", "."},
+        {"map/sub\\boek.", "", "map/", "sub\\boek", "."},
         {"", "", "", "", ""},
         {"x", "", "", "x", ""},
-        {"C:", "C:", "", "", ""},
+        {"C:", "", "", "C:", ""},
     };
     for (const Geval& g : gevallen) {
         const Paddelen d = SplitsPad(g.pad);
@@ -60,8 +63,9 @@ TEST(MaakPad, VoegtScheidingstekensToeWaarZeOntbreken) {
         const char* pad;
     };
     const Geval gevallen[] = {
-        {"C:", "\\audit", "boek", "xaf", "C:\\audit\\boek.xaf"},
-        {"C", "\\audit\\", "boek", ".xaf", "C:\\audit\\boek.xaf"},
+        {"C:", "/audit", "boek", "xaf", "C:/audit/boek.xaf"},
+        {"C", "/audit/", "boek", ".xaf", "C:/audit/boek.xaf"},
+        {"", "a\\", "b", ".xaf", "a\\/b.xaf"},
         {"", "/tmp/", "boek", "", "/tmp/boek"},
         {"", "", "", ".profile", ".profile"},
         {"", "", "", "", ""},
@@ -75,7 +79,8 @@ TEST(VervangExtensie, VervangtOfVerwijdert) {
     EXPECT_EQ(VervangExtensie("C:\\audit\\boek.xaf", ".xfc"), "C:\\audit\\boek.xfc");
     EXPECT_EQ(VervangExtensie("C:\\audit\\boek.xaf", ""), "C:\\audit\\boek");
     EXPECT_EQ(VervangExtensie("BOEK.ADC", ".adf"), "BOEK.adf");
-    EXPECT_EQ(VervangExtensie("C:\\a.b\\boek", ".xaf"), "C:\\a.b\\boek.xaf");
+    EXPECT_EQ(VervangExtensie("/a.b/boek", ".xaf"), "/a.b/boek.xaf");
+    EXPECT_EQ(VervangExtensie("a.b\\boek", ".xaf"), "a.xaf");
 }
 
 TEST(ZoekSoort, HerkentExtensiesZonderHoofdletterverschil) {
@@ -252,6 +257,21 @@ TEST(Soortentabel, ElkeVerwerkbareSoortStaatInDeTeksten) {
         EXPECT_EQ(uitpakAlle.count(ingepakt), verwerkbaar ? 1u : 0u) << soort->weergaveNaam;
         EXPECT_EQ(uitpakAlle.count(eersteStuk), verwerkbaar ? 1u : 0u) << soort->weergaveNaam;
         EXPECT_EQ(uitpakEigen.count(eersteStuk), verwerkbaar ? 1u : 0u) << soort->weergaveNaam;
+    }
+}
+
+TEST(NaamBegin, AlleenDeSlashScheidtOpLinux) {
+    struct Geval {
+        const char* pad;
+        std::size_t begin;
+    };
+    const Geval gevallen[] = {
+        {"", 0},          {"boek.xaf", 0},      {"/", 1},          {"/boek.xaf", 1},
+        {"a/b/c.xaf", 4}, {"a\\b.xaf", 0},      {"C:boek.xaf", 0}, {"uit/a\\b.xaf", 4},
+        {"map/", 4},      {"C:\\map\\boek", 0},
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_EQ(NaamBegin(g.pad), g.begin) << g.pad;
     }
 }
 

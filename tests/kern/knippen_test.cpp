@@ -70,9 +70,75 @@ TEST(Knippen, NietGevraagdOfNeeGeeftGeenStukken) {
         EXPECT_EQ(dialoog.verslag.size(), g.vragen) << g.wat;
         EXPECT_FALSE(test::Bestaat(map / "boek.pbl.xf0")) << g.wat;
     }
+}
+
+// A packed file that can't be opened or measured is reported: the cut is never skipped in
+// silence.
+TEST(Knippen, IngepaktBestandDatNietOpentIsEenFout) {
+    test::Werkmap map;
+    std::filesystem::create_directory(map / "map.xfc");
+    for (const std::string& pad : {std::string("/niet/hier.xfc"), map / "map.xfc"}) {
+        test::Scriptdialoog dialoog;
+        EXPECT_EQ(KnippenInStukken(dialoog, pad, ".xf%d"), 17) << pad;
+        EXPECT_EQ(dialoog.Meldingen(),
+                  std::vector<std::string>{"Het ingepakte bestand\n" + pad +
+                                           "\nkan niet verder gelezen worden."})
+            << pad;
+    }
+}
+
+// The pieces of an earlier, larger cut never stand beside a new packed file as a set: those
+// that directly follow the new pieces go, and all of them when nothing is cut. A gap ends the
+// earlier set, and what is not a plain file stays.
+TEST(Knippen, OudeReeksVerdwijntAchterDeNieuweStukken) {
+    struct Geval {
+        const char* wat;
+        std::size_t grootte;
+        bool ja;
+        std::vector<const char*> blijven;  // old pieces that are still there afterwards
+    };
+    const Geval gevallen[] = {
+        {"te klein om te knippen", blokGrootte, true, {"xf5"}},
+        {"nee", 2 * blokGrootte, false, {"xf5"}},
+        {"twee nieuwe stukken", blokGrootte + 1, true, {"xf0", "xf1", "xf5"}},
+    };
+    for (const Geval& g : gevallen) {
+        test::Werkmap map;
+        test::Schrijf(map / "boek.pbl.xfc", test::Ruis(g.grootte, 3));
+        for (const char* n : {"xf0", "xf1", "xf2", "xf3", "xf5"}) {
+            test::Schrijf(map / (std::string("boek.pbl.") + n), {7, 7});
+        }
+        std::filesystem::create_directory(map / "boek.pbl.xf6");
+        test::Scriptdialoog dialoog;
+        dialoog.antwoorden = {g.ja};
+        EXPECT_EQ(KnippenInStukken(dialoog, map / "boek.pbl.xfc", ".xf%d"), 0) << g.wat;
+        std::vector<std::string> over;
+        for (const char* n : {"xf0", "xf1", "xf2", "xf3", "xf4", "xf5"}) {
+            if (test::Bestaat(map / (std::string("boek.pbl.") + n))) {
+                over.push_back(n);
+            }
+        }
+        EXPECT_EQ(over, std::vector<std::string>(g.blijven.begin(), g.blijven.end())) << g.wat;
+        EXPECT_TRUE(std::filesystem::is_directory(map / "boek.pbl.xf6")) << g.wat;
+    }
+}
+
+// A packed file that shrinks after it was measured gives no short piece under a piece's name.
+TEST(Knippen, KorteLeesLaatGeenHalfStukAchter) {
+    test::Werkmap map;
+    const std::string pad = map / "boek.pbl.xfc";
+    test::Schrijf(pad, test::Ruis(3 * blokGrootte, 4));
     test::Scriptdialoog dialoog;
-    EXPECT_EQ(KnippenInStukken(dialoog, "/niet/hier.xfc", ".xf%d"), 0);
-    EXPECT_TRUE(dialoog.verslag.empty());
+    dialoog.antwoorden = {true};
+    dialoog.bijVraag = [&] { std::filesystem::resize_file(pad, blokGrootte + blokGrootte / 2); };
+    EXPECT_EQ(KnippenInStukken(dialoog, pad, ".xf%d"), 17);
+    EXPECT_EQ(std::filesystem::file_size(map / "boek.pbl.xf0"), blokGrootte);
+    EXPECT_FALSE(test::Bestaat(map / "boek.pbl.xf1"));
+    EXPECT_EQ(dialoog.Meldingen(), std::vector<std::string>{"Het ingepakte bestand\n" + pad +
+                                                            "\nkan niet verder gelezen worden."});
+    for (const auto& e : std::filesystem::directory_iterator(map.Pad())) {
+        EXPECT_EQ(e.path().string().find("tijdelijk"), std::string::npos) << e.path();
+    }
 }
 
 TEST(Knippen, OudeStukkenMetDezelfdeNaamWordenVervangenHogereBlijven) {

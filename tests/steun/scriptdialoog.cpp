@@ -9,6 +9,9 @@ void Scriptdialoog::Noteer(const std::string& naam, const std::string& argument)
 
 bool Scriptdialoog::VraagJaNee(const std::string& tekst) {
     Noteer("VraagJaNee", tekst);
+    if (bijVraag) {
+        bijVraag();
+    }
     if (antwoorden.empty()) {
         return false;
     }

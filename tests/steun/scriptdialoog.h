@@ -21,6 +21,8 @@ class Scriptdialoog : public Gebruikersdialoog, public Voortgangsvenster {
     std::vector<std::int32_t> posities;
     // Called at every ZetPositie, so a test can change the world while an engine works.
     std::function<void(std::int32_t)> bijPositie;
+    // Called at every VraagJaNee before it is answered, for the same purpose.
+    std::function<void()> bijVraag;
     // Whether Open succeeds.
     bool openLukt = true;
 

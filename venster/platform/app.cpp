@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "bestandstoegang.h"
 #include "wnd.h"
 
 namespace {
@@ -17,10 +18,7 @@ std::string ModuleNameWithoutExtension(HINSTANCE instance) {
     std::vector<char> path(MAX_PATH + 1, '\0');
     const DWORD length = ::GetModuleFileNameA(instance, path.data(), MAX_PATH);
     std::string name(path.data(), length);
-    const std::size_t slash = name.find_last_of("\\/");
-    if (slash != std::string::npos) {
-        name.erase(0, slash + 1);
-    }
+    name.erase(0, zegelaar::NaamBegin(name));
     const std::size_t dot = name.find_last_of('.');
     if (dot != std::string::npos) {
         name.erase(dot);
@@ -70,7 +68,7 @@ void CWinApp::OnHelp() {
     const DWORD length = ::GetModuleFileNameA(m_hInstance, path.data(), MAX_PATH);
     std::string helpFile(path.data(), length);
     const std::size_t dot = helpFile.find_last_of('.');
-    if (dot != std::string::npos && helpFile.find_last_of("\\/") < dot) {
+    if (dot != std::string::npos && dot >= zegelaar::NaamBegin(helpFile)) {
         helpFile.erase(dot);
     }
     helpFile += ".HLP";

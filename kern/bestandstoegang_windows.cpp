@@ -1,24 +1,21 @@
-// File-system differences between Linux and Windows, kept out of the engines.
+// The file layer on Windows: wide long paths, handles with delete sharing.
 #include "bestandstoegang.h"
 
 #include <sys/stat.h>
 #include <sys/types.h>
 
-#ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-#else
-#include <fcntl.h>
-#include <limits.h>
-#include <unistd.h>
-#endif
+
+#include <cstring>
+
+#include "blok.h"
 
 namespace zegelaar {
 
 namespace {
 
-#ifdef _WIN32
 // The narrow path, in the active code page (UTF-8 where the manifest sets it), as the wide
 // functions take it. Beyond the old limit of 259 characters the path gets the prefix \\?\ and
 // so works on every Windows version, whatever the system's long-path setting.
@@ -72,15 +69,6 @@ int FStat(std::FILE* f, StatRecord& s) {
 bool IsMap(const StatRecord& s) {
     return (s.st_mode & _S_IFDIR) != 0;
 }
-#else
-using StatRecord = struct stat;
-int Stat(const std::string& pad, StatRecord& s) {
-    return ::stat(pad.c_str(), &s);
-}
-int FStat(std::FILE* f, StatRecord& s) {
-    return ::fstat(fileno(f), &s);
-}
-#endif
 
 void NeemOver(const StatRecord& s, Bestandsstatus& status) {
     status.grootte = static_cast<std::uint64_t>(s.st_size);
@@ -90,7 +78,43 @@ void NeemOver(const StatRecord& s, Bestandsstatus& status) {
 
 }  // namespace
 
-#ifdef _WIN32
+// A trailing byte of a double-byte character may be a backslash; it separates nothing.
+std::size_t NaamBegin(const std::string& pad) {
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < pad.size(); ++i) {
+        if (IsDubbelbyteVoorloper(pad[i]) && i + 1 < pad.size()) {
+            ++i;
+        } else if (pad[i] == '\\' || pad[i] == '/' || pad[i] == ':') {
+            begin = i + 1;
+        }
+    }
+    return begin;
+}
+
+char Mapscheiding() {
+    return '\\';
+}
+
+bool HoofdletterOngevoelig() {
+    return true;
+}
+
+void ZetNoodpad(const std::string& pad, char* buffer) {
+    const std::wstring breed = BreedPad(pad);
+    const std::size_t bytes = breed.size() * sizeof(wchar_t);
+    const std::size_t lengte = bytes + sizeof(wchar_t) <= noodpadRuimte ? bytes : 0;
+    std::memcpy(buffer, breed.data(), lengte);
+    std::memset(buffer + lengte, 0, sizeof(wchar_t));
+}
+
+// The buffer was filled by ZetNoodpad with a wide path and its terminator; the caller keeps it
+// aligned for wchar_t.
+void VerwijderNoodpad(const char* buffer) {
+    const auto* breed = reinterpret_cast<const wchar_t*>(buffer);
+    if (breed[0] != L'\0') {
+        DeleteFileW(breed);
+    }
+}
 
 // Delete sharing lets an interrupted console program remove the file while it is still open.
 Bestand MaakNieuwBestand(const std::string& pad) {
@@ -108,18 +132,31 @@ Bestand MaakNieuwBestand(const std::string& pad) {
     Bestand bestand(_fdopen(fd, "w+b"));
     if (!bestand) {
         _close(fd);
+        VerwijderBestand(pad);
     }
     return bestand;
 }
 
 bool SchrijfNaarSchijf(std::FILE* bestand) {
     const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(bestand)));
-    return std::fflush(bestand) == 0 && FlushFileBuffers(h) != 0;
+    return LeegBuffer(bestand) && FlushFileBuffers(h) != 0;
 }
 
 // Windows has no call that starts writing back without waiting; FlushFileBuffers does it all.
 bool BeginNaarSchijf(std::FILE* bestand) {
-    return std::fflush(bestand) == 0;
+    return LeegBuffer(bestand);
+}
+
+bool GeefRechten(std::FILE*, unsigned) {
+    return true;
+}
+
+bool LeesEigenRechten(const std::string&, unsigned&) {
+    return false;
+}
+
+bool SluitGeschreven(Bestand bestand) {
+    return std::fclose(bestand.release()) == 0;
 }
 
 bool GeefNaam(const std::string& nieuw, const std::string& doel) {
@@ -139,74 +176,6 @@ unsigned long Procesnummer() {
     return GetCurrentProcessId();
 }
 
-#else
-
-namespace {
-
-// Opens without waiting: a pipe with nobody at its other end would otherwise block the open.
-int OpenZonderWachten(const std::string& pad, int vlaggen) {
-    return ::open(pad.c_str(), vlaggen | O_NONBLOCK | O_CLOEXEC, 0666);
-}
-
-// The folder part of a path, for flushing the folder's entry of a renamed file.
-std::string MapVan(const std::string& pad) {
-    const std::size_t slash = pad.rfind('/');
-    return slash == std::string::npos ? "." : pad.substr(0, slash + 1);
-}
-
-}  // namespace
-
-Bestand MaakNieuwBestand(const std::string& pad) {
-    const int fd = ::open(pad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return nullptr;
-    }
-    Bestand bestand(fdopen(fd, "w+b"));
-    if (!bestand) {
-        ::close(fd);
-    }
-    return bestand;
-}
-
-bool SchrijfNaarSchijf(std::FILE* bestand) {
-    return std::fflush(bestand) == 0 && ::fsync(fileno(bestand)) == 0;
-}
-
-// Where the file system can't start the writing early, the final fsync does all of it.
-bool BeginNaarSchijf(std::FILE* bestand) {
-    if (std::fflush(bestand) != 0) {
-        return false;
-    }
-    ::sync_file_range(fileno(bestand), 0, 0, SYNC_FILE_RANGE_WRITE);
-    return true;
-}
-
-// The folder is flushed too, so that after a power failure the name points at the new file.
-bool GeefNaam(const std::string& nieuw, const std::string& doel) {
-    if (std::rename(nieuw.c_str(), doel.c_str()) != 0) {
-        return false;
-    }
-    const int map = ::open(MapVan(doel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (map >= 0) {
-        ::fsync(map);
-        ::close(map);
-    }
-    return true;
-}
-
-bool NaamPast(const std::string& pad) {
-    const std::size_t scheiding = pad.rfind('/');
-    const std::size_t naam =
-        scheiding == std::string::npos ? pad.size() : pad.size() - scheiding - 1;
-    return naam <= NAME_MAX && pad.size() < PATH_MAX;
-}
-
-unsigned long Procesnummer() {
-    return static_cast<unsigned long>(::getpid());
-}
-
-#endif
-
 bool LeesStatus(const std::string& pad, Bestandsstatus& status) {
     StatRecord s{};
     if (Stat(pad, s) != 0) {
@@ -225,8 +194,6 @@ bool LeesStatus(std::FILE* bestand, Bestandsstatus& status) {
     return true;
 }
 
-#ifdef _WIN32
-
 Bestand OpenOmTeLezen(const std::string& pad) {
     Bestand bestand(_wfopen(BreedPad(pad).c_str(), L"rb"));
     StatRecord s{};
@@ -236,32 +203,17 @@ Bestand OpenOmTeLezen(const std::string& pad) {
     return bestand;
 }
 
-#else
-
-// Only regular files: a folder, a pipe that would wait for a writer, or a device that gives
-// bytes without end (/dev/zero) is nothing to pack or unpack.
-Bestand OpenOmTeLezen(const std::string& pad) {
-    const int fd = OpenZonderWachten(pad, O_RDONLY);
-    if (fd < 0) {
-        return nullptr;
-    }
-    StatRecord s{};
-    const int vlaggen = ::fcntl(fd, F_GETFL);
-    std::FILE* f = nullptr;
-    if (::fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && vlaggen != -1 &&
-        ::fcntl(fd, F_SETFL, vlaggen & ~O_NONBLOCK) == 0) {
-        f = fdopen(fd, "rb");
-    }
-    if (!f) {
-        ::close(fd);
-    }
-    return Bestand(f);
-}
-
-#endif
-
 bool BestandBestaat(const std::string& pad) {
     return OpenOmTeLezen(pad) != nullptr;
+}
+
+bool IsKoppeling(const std::string& pad) {
+    const DWORD kenmerken = GetFileAttributesW(BreedPad(pad).c_str());
+    return kenmerken != INVALID_FILE_ATTRIBUTES && (kenmerken & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+bool NaamBezet(const std::string& pad) {
+    return IsKoppeling(pad) || BestandBestaat(pad);
 }
 
 bool PadBestaat(const std::string& pad) {
@@ -270,22 +222,12 @@ bool PadBestaat(const std::string& pad) {
 }
 
 bool VerwijderBestand(const std::string& pad) {
-#ifdef _WIN32
     return DeleteFileW(BreedPad(pad).c_str()) != 0;
-#else
-    return std::remove(pad.c_str()) == 0;
-#endif
 }
 
 bool ZoekPositie(std::FILE* bestand, std::uint64_t positie) {
-#ifdef _WIN32
     return _fseeki64(bestand, static_cast<__int64>(positie), SEEK_SET) == 0;
-#else
-    return fseeko(bestand, static_cast<off_t>(positie), SEEK_SET) == 0;
-#endif
 }
-
-#ifdef _WIN32
 
 namespace {
 
@@ -345,52 +287,5 @@ bool ZelfdeBestand(const std::string& a, const std::string& b) {
 bool IsDubbelbyteVoorloper(char c) {
     return IsDBCSLeadByte(static_cast<BYTE>(c)) != 0;
 }
-
-#else
-
-namespace {
-
-void NeemOver(const StatRecord& s, Bestandsidentiteit& identiteit) {
-    identiteit.grootte = static_cast<std::uint64_t>(s.st_size);
-    identiteit.geschrevenNs = static_cast<std::int64_t>(s.st_mtim.tv_sec) * 1000000000 +
-                              static_cast<std::int64_t>(s.st_mtim.tv_nsec);
-    identiteit.apparaat = static_cast<std::uint64_t>(s.st_dev);
-    identiteit.nummer = static_cast<std::uint64_t>(s.st_ino);
-}
-
-}  // namespace
-
-bool LeesIdentiteit(std::FILE* bestand, Bestandsidentiteit& identiteit) {
-    StatRecord s{};
-    if (FStat(bestand, s) != 0) {
-        return false;
-    }
-    NeemOver(s, identiteit);
-    return true;
-}
-
-bool LeesIdentiteit(const std::string& pad, Bestandsidentiteit& identiteit) {
-    StatRecord s{};
-    if (Stat(pad, s) != 0) {
-        return false;
-    }
-    NeemOver(s, identiteit);
-    return true;
-}
-
-bool ZelfdeBestand(const std::string& a, const std::string& b) {
-    StatRecord sa{};
-    StatRecord sb{};
-    if (Stat(a, sa) != 0 || Stat(b, sb) != 0) {
-        return false;
-    }
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-bool IsDubbelbyteVoorloper(char) {
-    return false;
-}
-
-#endif
 
 }  // namespace zegelaar
