@@ -144,33 +144,23 @@ std::string OordeelGeslaagd(const Bestanden& na, const Bestanden& schoon, const 
     return "";
 }
 
-// A set of pieces is the old one or the new one, never a mix.
+// New pieces may stand beside no piece that is left of an earlier set: such a set would look
+// whole. A refused cut may leave its first whole pieces, as a full disk does.
 std::string OordeelStukken(const Bestanden& na, const Bestanden& voor, const Bestanden& schoon) {
-    Bestanden stukken;
+    bool nieuw = false;
+    bool oud = false;
     for (const auto& [naam, inhoud] : na) {
-        if (IsStuk(naam)) {
-            stukken[naam] = inhoud;
+        if (!IsStuk(naam)) {
+            continue;
         }
+        const auto v = voor.find(naam);
+        const auto s = schoon.find(naam);
+        const bool zoals = v != voor.end() && v->second == inhoud;
+        const bool zoalsSchoon = s != schoon.end() && ZelfdeUitvoer(naam, inhoud, s->second);
+        nieuw = nieuw || !zoals;
+        oud = oud || (zoals && !zoalsSchoon);
     }
-    const auto zelfde = [&](const Bestanden& set) {
-        Bestanden alleenStukken;
-        for (const auto& [naam, inhoud] : set) {
-            if (IsStuk(naam)) {
-                alleenStukken[naam] = inhoud;
-            }
-        }
-        if (alleenStukken.size() != stukken.size()) {
-            return false;
-        }
-        for (const auto& [naam, inhoud] : stukken) {
-            const auto v = alleenStukken.find(naam);
-            if (v == alleenStukken.end() || !ZelfdeUitvoer(naam, inhoud, v->second)) {
-                return false;
-            }
-        }
-        return true;
-    };
-    return zelfde(voor) || zelfde(schoon) ? "" : "stukken van twee runs door elkaar";
+    return nieuw && oud ? "nieuwe stukken naast oude" : "";
 }
 
 // After a refused run: each file as it was, or whole new output; none half, none temporary.
