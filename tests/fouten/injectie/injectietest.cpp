@@ -163,6 +163,20 @@ std::string OordeelStukken(const Bestanden& na, const Bestanden& voor, const Bes
     return nieuw && oud ? "nieuwe stukken naast oude" : "";
 }
 
+// Whether the packed file was replaced by the new one: the pieces of the old one then belong
+// to nothing, and may go.
+bool NieuwIngepakt(const Bestanden& na, const Bestanden& voor, const Bestanden& schoon) {
+    for (const auto& [naam, inhoud] : schoon) {
+        const auto n = na.find(naam);
+        const auto v = voor.find(naam);
+        if (EindigtOp(naam, ".xfc") && n != na.end() && ZelfdeUitvoer(naam, n->second, inhoud) &&
+            (v == voor.end() || v->second != n->second)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // After a refused run: each file as it was, or whole new output; none half, none temporary.
 std::string OordeelGeweigerd(const Bestanden& na, const Bestanden& voor, const Bestanden& schoon,
                              const std::string& fouten) {
@@ -182,7 +196,8 @@ std::string OordeelGeweigerd(const Bestanden& na, const Bestanden& voor, const B
         }
     }
     for (const auto& [naam, inhoud] : voor) {
-        if (!na.contains(naam) && schoon.contains(naam)) {
+        if (!na.contains(naam) && schoon.contains(naam) &&
+            !(IsStuk(naam) && NieuwIngepakt(na, voor, schoon))) {
             return "bestand verdwenen: " + naam;
         }
     }
