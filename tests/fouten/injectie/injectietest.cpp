@@ -254,6 +254,16 @@ Stand Doorloop(const Operatie& op, const Omgeving& o) {
         return stand;
     }
     const Bestanden verwacht = Inhoud(o.werk);
+    std::uint64_t aanroepen = 0;
+    for (const std::uint64_t n : schoon.telling.aantal) {
+        aanroepen += n;
+    }
+    if (aanroepen == 0) {
+        // Nothing counted means nothing intercepted: every case would pass without a test.
+        std::printf("%s: de bibliotheek zag geen enkele bestandsaanroep\n", op.naam.c_str());
+        stand.mislukt = 1;
+        return stand;
+    }
     for (std::size_t a = 0; a < aantalAanroepen; ++a) {
         const auto aanroep = static_cast<Aanroep>(a);
         const std::uint64_t aantal = schoon.telling.aantal[a];
