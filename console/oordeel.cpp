@@ -95,7 +95,7 @@ Oordeel Beoordeel(const std::string& pad) {
     oordeel.geopend = bestand != nullptr;
     oordeel.grootte = oordeel.geopend ? Omvang(pad) : 0;
     Kopbytes bytes{};
-    if (bestand && std::fread(bytes.data(), 1, bytes.size(), bestand.get()) == bytes.size()) {
+    if (bestand && LeesVol(bestand.get(), bytes.data(), bytes.size()) == bytes.size()) {
         oordeel.kop = DecodeerKop(bytes.data());
         oordeel.kenmerkBekend = SoortMetKenmerk(*oordeel.kop) != nullptr;
     }

@@ -8,6 +8,7 @@
 #include "actie.h"
 #include "bestandsnaam.h"
 #include "bestandstoegang.h"
+#include "blok.h"
 #include "getal.h"
 #include "inpakactie.h"
 #include "terminaldialoog.h"
@@ -94,7 +95,7 @@ std::uint64_t Omvang(const std::string& pad) {
 bool LeesKop(const std::string& pad, InpakKop& kop) {
     const Bestand bestand = OpenOmTeLezen(pad);
     Kopbytes bytes{};
-    if (!bestand || std::fread(bytes.data(), 1, bytes.size(), bestand.get()) != bytes.size()) {
+    if (!bestand || LeesVol(bestand.get(), bytes.data(), bytes.size()) != bytes.size()) {
         return false;
     }
     kop = DecodeerKop(bytes.data());

@@ -39,6 +39,35 @@ struct SluitBestand {
 };
 using Bestand = std::unique_ptr<std::FILE, SluitBestand>;
 
+// An open handle on a folder, in which files are made, renamed and removed by their bare names:
+// a path the system takes for a file then never fails for a longer name beside it, and the
+// folder that is flushed is the one that received the file. On Windows it keeps the folder's
+// path and joins the names to it.
+class Map {
+  public:
+    Map() = default;
+    ~Map();
+    Map(const Map&) = delete;
+    Map& operator=(const Map&) = delete;
+
+    // Opens the folder that the file `pad` is in (the current folder for a bare name); false
+    // when it can't be opened.
+    bool OpenVoor(const std::string& pad);
+
+    // Makes a file named `naam` that did not exist yet in the folder, as MaakNieuwBestand.
+    Bestand MaakNieuwBestand(const std::string& naam) const;
+    // Gives the file `nieuw` the name `doel` in the folder in one step, as GeefNaam.
+    bool GeefNaam(const std::string& nieuw, const std::string& doel) const;
+    // True when something stands under `naam` in the folder (a link counts, wherever it points).
+    bool NaamBestaat(const std::string& naam) const;
+    // Deletes the file `naam` in the folder; true on success.
+    bool VerwijderBestand(const std::string& naam) const;
+
+  private:
+    std::intptr_t handvat_ = -1;
+    std::string pad_;
+};
+
 // Makes a file that did not exist yet, open for reading and writing and for its owner only;
 // null when something of that name exists or the folder takes no new file. A file that was made but
 // could not be opened as a stream is removed again. On Windows it can be deleted while open.

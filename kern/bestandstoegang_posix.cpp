@@ -167,6 +167,66 @@ bool GeefNaam(const std::string& nieuw, const std::string& doel) {
     return true;
 }
 
+Map::~Map() {
+    if (handvat_ >= 0) {
+        SluitDescriptor(static_cast<int>(handvat_));
+    }
+}
+
+bool Map::OpenVoor(const std::string& pad) {
+    const std::string map = MapVan(pad);
+    const int fd =
+        ZonderOnderbreking([&] { return ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    if (fd < 0) {
+        return false;
+    }
+    if (handvat_ >= 0) {
+        SluitDescriptor(static_cast<int>(handvat_));
+    }
+    handvat_ = fd;
+    pad_ = map;
+    return true;
+}
+
+Bestand Map::MaakNieuwBestand(const std::string& naam) const {
+    const int map = static_cast<int>(handvat_);
+    const int fd = ZonderOnderbreking(
+        [&] { return ::openat(map, naam.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600); });
+    if (fd < 0) {
+        return nullptr;
+    }
+    Bestand bestand(OpenStroom(fd, "w+b"));
+    if (!bestand) {
+        SluitDescriptor(fd);
+        VerwijderBestand(naam);
+    }
+    return bestand;
+}
+
+// The folder is flushed too, so that after a power failure the name points at the new file.
+// The new name already stands when that flush fails, so it counts as placed.
+bool Map::GeefNaam(const std::string& nieuw, const std::string& doel) const {
+    const int map = static_cast<int>(handvat_);
+    if (ZonderOnderbreking([&] { return ::renameat(map, nieuw.c_str(), map, doel.c_str()); }) !=
+        0) {
+        return false;
+    }
+    ZonderOnderbreking([&] { return ::fsync(map); });
+    return true;
+}
+
+bool Map::NaamBestaat(const std::string& naam) const {
+    StatRecord s{};
+    return ZonderOnderbreking([&] {
+               return ::fstatat(static_cast<int>(handvat_), naam.c_str(), &s, AT_SYMLINK_NOFOLLOW);
+           }) == 0;
+}
+
+bool Map::VerwijderBestand(const std::string& naam) const {
+    const int map = static_cast<int>(handvat_);
+    return ZonderOnderbreking([&] { return ::unlinkat(map, naam.c_str(), 0); }) == 0;
+}
+
 bool NaamPast(const std::string& pad) {
     const std::size_t naam = pad.size() - NaamBegin(pad);
     return naam <= NAME_MAX && pad.size() < PATH_MAX;

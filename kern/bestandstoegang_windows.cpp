@@ -164,6 +164,29 @@ bool GeefNaam(const std::string& nieuw, const std::string& doel) {
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
+Map::~Map() = default;
+
+bool Map::OpenVoor(const std::string& pad) {
+    pad_ = pad.substr(0, NaamBegin(pad));
+    return true;
+}
+
+Bestand Map::MaakNieuwBestand(const std::string& naam) const {
+    return zegelaar::MaakNieuwBestand(pad_ + naam);
+}
+
+bool Map::GeefNaam(const std::string& nieuw, const std::string& doel) const {
+    return zegelaar::GeefNaam(pad_ + nieuw, pad_ + doel);
+}
+
+bool Map::NaamBestaat(const std::string& naam) const {
+    return PadBestaat(pad_ + naam);
+}
+
+bool Map::VerwijderBestand(const std::string& naam) const {
+    return zegelaar::VerwijderBestand(pad_ + naam);
+}
+
 bool NaamPast(const std::string& pad) {
     const std::wstring breed = BreedPad(pad);
     const std::size_t scheiding = breed.find_last_of(L"\\/:");

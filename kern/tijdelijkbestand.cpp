@@ -51,16 +51,23 @@ bool TijdelijkBestand::Maak() {
     if (!NaamPast(doel_) || (!IsKoppeling(doel_) && PadBestaat(doel_) && !BestandBestaat(doel_))) {
         return false;
     }
+    // Made, renamed and removed by its bare name in the target's folder, so that its longer
+    // name never pushes a path beyond what the system takes.
+    if (!map_.OpenVoor(doel_)) {
+        return false;
+    }
+    const std::size_t begin = NaamBegin(doel_);
     const unsigned long proces = Procesnummer();
     for (unsigned poging = 0; poging < maximumPogingen && !bestand_; ++poging) {
-        pad_ = Naam(doel_, proces, poging);
+        naam_ = Naam(doel_.substr(begin), proces, poging);
+        pad_ = doel_.substr(0, begin) + naam_;
         // Announced before it exists: an interruption in between then removes nothing worse
         // than a name that is not there.
         dialoog_.BeginTijdelijkBestand(pad_);
-        bestand_ = MaakNieuwBestand(pad_);
+        bestand_ = map_.MaakNieuwBestand(naam_);
         if (!bestand_) {
             dialoog_.EindigTijdelijkBestand();
-            if (!PadBestaat(pad_)) {
+            if (!map_.NaamBestaat(naam_)) {
                 break;  // the folder itself refuses; another name won't help
             }
         }
@@ -87,8 +94,8 @@ Plaatsing TijdelijkBestand::Plaats() {
     // Announced as ended before the rename: an interruption after it must not remove the
     // finished file under its final name.
     dialoog_.EindigTijdelijkBestand();
-    if (!GeefNaam(pad_, doel_)) {
-        VerwijderBestand(pad_);
+    if (!map_.GeefNaam(naam_, doel_.substr(NaamBegin(doel_)))) {
+        map_.VerwijderBestand(naam_);
         pad_.clear();
         return Plaatsing::naamFout;
     }
@@ -101,7 +108,7 @@ void TijdelijkBestand::Ruim() {
         return;
     }
     bestand_.reset();
-    VerwijderBestand(pad_);
+    map_.VerwijderBestand(naam_);
     dialoog_.EindigTijdelijkBestand();
     pad_.clear();
 }

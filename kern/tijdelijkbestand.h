@@ -55,7 +55,9 @@ class TijdelijkBestand {
 
     Gebruikersdialoog& dialoog_;
     std::string doel_;
-    std::string pad_;
+    std::string pad_;   // the temporary file's path, empty while there is none
+    std::string naam_;  // its bare name in map_
+    Map map_;
     Bestand bestand_;
     unsigned rechten_ = alleRechten;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -232,6 +233,41 @@ TEST(VijandigeNamen, LangePadenGaanHeenEnTerugOfWordenDuidelijkGeweigerd) {
     EXPECT_EQ(naamTeLang.Meldingen(), std::vector<std::string>{doelNietOpen});
     EXPECT_EQ(test::Lees(vol), audit);
     EXPECT_EQ(test::Lees(map / "boek.xaf"), audit);
+}
+
+// Just under the system's limit (4,096 bytes with its terminator) a target still packs and
+// unpacks: the temporary name beside it is longer, but it is made by its bare name in the
+// target's folder.
+TEST(LangePaden, DoelVan4090BytesGaatHeenEnTerug) {
+    test::Werkmap map;
+    const Bytes audit = test::Tekstgegevens(20000);
+    test::Schrijf(map / "boek.xaf", audit);
+    // Folders up to 30 bytes before the end: a short file name, so that the temporary name
+    // beside it is the longer one.
+    std::string diep = map.Pad();
+    const std::size_t mapLengte = 4090 - 1 - 30;
+    while (diep.size() < mapLengte) {
+        diep += "/" + std::string(std::min<std::size_t>(200, mapLengte - diep.size() - 1), 'm');
+        fs::create_directory(diep);
+    }
+    const auto Pad = [&](const std::string& extensie) {
+        return diep + "/" + std::string(30 - extensie.size(), 'n') + extensie;
+    };
+    const std::string ingepakt = Pad(".pbl.xfc");
+    const std::string terug = Pad(".xaf");
+    ASSERT_EQ(ingepakt.size(), 4090u);
+    ASSERT_EQ(terug.size(), 4090u);
+    test::Scriptdialoog pak;
+    EXPECT_EQ(PakActie(pak, map / "boek.xaf", ingepakt).resultaat, 0) << pak.Meldingen().size();
+    test::Scriptdialoog uit;
+    EXPECT_EQ(PakUitActie(uit, ingepakt, terug).resultaat, 0);
+    EXPECT_EQ(test::Lees(terug), audit);
+    std::size_t bestanden = 0;
+    for (const auto& e : fs::directory_iterator(diep)) {
+        EXPECT_EQ(e.path().filename().string().find("tijdelijk"), std::string::npos);
+        ++bestanden;
+    }
+    EXPECT_EQ(bestanden, 2u);
 }
 
 TEST(VijandigeNamen, NietAsciiEnPuntenInMapnamen) {

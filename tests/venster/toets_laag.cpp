@@ -6,6 +6,8 @@
 #include <commctrl.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "bronnummers.h"
 #include "gevallen.h"
@@ -37,25 +39,31 @@ const MessageMap* Gooier<Basis>::Map() {
     return &map;
 }
 
-// Sends the throwing command twice: each time the handler runs and the call comes back.
-void StuurTweeWorpen(HWND venster, const int& keer) {
+const std::string meldingOnverwachteFout =
+    "Er is een onverwachte fout opgetreden. De laatste handeling is niet afgemaakt.\n\n"
+    "U kunt verder werken; controleer wel het resultaat van wat u het laatst deed.";
+
+// Sends the throwing command twice: each time the handler runs, the user is told in a message
+// box, and the call comes back.
+void StuurTweeWorpen(ToetsToepassing& t, HWND venster, const int& keer) {
     for (int verwacht = 1; verwacht <= 2; ++verwacht) {
         ::SendMessageA(venster, WM_COMMAND, MAKEWPARAM(gooiOpdracht, 0), 0);
         CHECK_EQ(verwacht, keer);
+        CHECK_EQ(std::vector<std::string>{meldingOnverwachteFout}, t.NeemBerichten());
     }
     CHECK(::IsWindow(venster));
 }
 
-void WorpInDialoog(ToetsToepassing&) {
+void WorpInDialoog(ToetsToepassing& t) {
     Gooier<CDialog> dialoog(IDD_OVER);
     REQUIRE(dialoog.Create(IDD_OVER));
-    StuurTweeWorpen(dialoog.m_hWnd, dialoog.keer);
+    StuurTweeWorpen(t, dialoog.m_hWnd, dialoog.keer);
     // Its own rows still work: OK ends the modeless dialog.
     ::SendMessageA(dialoog.m_hWnd, WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
     CHECK(dialoog.m_hWnd == nullptr);
 }
 
-void WorpInTabblad(ToetsToepassing&) {
+void WorpInTabblad(ToetsToepassing& t) {
     CDialog drager(IDD_OVER);
     REQUIRE(drager.Create(IDD_OVER));
     Gooier<CPropertyPage> pagina(IDD_INPAKKEN);
@@ -63,7 +71,7 @@ void WorpInTabblad(ToetsToepassing&) {
     blad.AddPage(&pagina);
     REQUIRE(blad.Create(&drager, WS_CHILD | WS_VISIBLE));
     REQUIRE(pagina.m_hWnd != nullptr);
-    StuurTweeWorpen(pagina.m_hWnd, pagina.keer);
+    StuurTweeWorpen(t, pagina.m_hWnd, pagina.keer);
 }
 
 }  // namespace

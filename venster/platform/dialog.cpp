@@ -137,6 +137,25 @@ INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
+namespace {
+
+constexpr const char* meldingOnverwachteFout =
+    "Er is een onverwachte fout opgetreden. De laatste handeling is niet afgemaakt.\n\n"
+    "U kunt verder werken; controleer wel het resultaat van wat u het laatst deed.";
+
+// One box at a time: a handler that fails again while the box is open adds no second one.
+void MeldOnverwachteFout() {
+    static bool getoond = false;
+    if (getoond) {
+        return;
+    }
+    getoond = true;
+    AfxMessageBox(meldingOnverwachteFout, MB_OK | MB_ICONERROR);
+    getoond = false;
+}
+
+}  // namespace
+
 INT_PTR CDialog::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                             CDialog* created) {
     if (created) {
@@ -150,7 +169,8 @@ INT_PTR CDialog::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         ::SetWindowLongPtrA(window, DWLP_USER, 0);
     }
     // An exception cannot unwind through the system's frames; the message then counts as
-    // unhandled, and what went wrong goes to the debugger's output.
+    // unhandled, what went wrong goes to the debugger's output, and the user is told, so that
+    // a handler that failed never looks like one that did its work.
     try {
         return dialog->HandleMessage(message, wParam, lParam);
     } catch (const std::exception& fault) {
@@ -158,6 +178,7 @@ INT_PTR CDialog::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     } catch (...) {
         ::OutputDebugStringA("exception in a window procedure");
     }
+    MeldOnverwachteFout();
     return FALSE;
 }
 
