@@ -1,9 +1,11 @@
-// The signal handler works from a fixed buffer with async-signal-safe calls only: unlink and
+// The signal handler works from fixed buffers with async-signal-safe calls only: unlink and
 // _exit (DeleteFileA and ExitProcess on Windows, where the handler runs on a thread of its own
-// and the file was opened with delete sharing).
+// and the file was opened with delete sharing). Workers claim a place with an atomic exchange,
+// which is lock-free, so the handler may read the same flags.
 #include "onderbreking.h"
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstring>
 
@@ -17,8 +19,33 @@ namespace zegelaar::console {
 
 namespace {
 
-char onvoltooid[4096];
-volatile std::sig_atomic_t actief = 0;
+// A place is free (0), claimed while its path is written (1), or armed for the handler (2).
+enum : int { vrij = 0, bezet = 1, actief = 2 };
+
+struct Plaats {
+    std::atomic<int> staat{vrij};
+    char pad[4096];
+};
+
+Plaats plaatsen[onvoltooidePlaatsen];
+static_assert(std::atomic<int>::is_always_lock_free);
+
+void WisAlleOnvoltooide() {
+    for (Plaats& plaats : plaatsen) {
+        if (plaats.staat.load() == actief) {
+#ifdef _WIN32
+            DeleteFileA(plaats.pad);
+#else
+            ::unlink(plaats.pad);
+#endif
+        }
+    }
+}
+
+bool IetsOnvoltooid() {
+    return std::any_of(std::begin(plaatsen), std::end(plaatsen),
+                       [](const Plaats& p) { return p.staat.load() == actief; });
+}
 
 #ifdef _WIN32
 
@@ -26,20 +53,17 @@ BOOL WINAPI BijOnderbreking(DWORD soort) {
     if (soort != CTRL_C_EVENT && soort != CTRL_BREAK_EVENT && soort != CTRL_CLOSE_EVENT) {
         return FALSE;
     }
-    if (actief) {
-        DeleteFileA(onvoltooid);
-    }
+    WisAlleOnvoltooide();
     ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
 #else
 
 void BijSignaal(int signaal) {
-    if (actief) {
-        ::unlink(onvoltooid);
-    } else if (signaal == SIGPIPE) {
+    if (signaal == SIGPIPE && !IetsOnvoltooid()) {
         return;
     }
+    WisAlleOnvoltooide();
     ::_exit(128 + signaal);
 }
 
@@ -60,16 +84,26 @@ void VangOnderbreking() {
 #endif
 }
 
-void ZetOnvoltooidBestand(const std::string& pad) {
-    actief = 0;
-    const std::size_t lengte = std::min(pad.size(), sizeof onvoltooid - 1);
-    std::memcpy(onvoltooid, pad.data(), lengte);
-    onvoltooid[lengte] = '\0';
-    actief = 1;
+int ZetOnvoltooidBestand(const std::string& pad) {
+    for (int i = 0; i < onvoltooidePlaatsen; ++i) {
+        Plaats& plaats = plaatsen[i];
+        int verwacht = vrij;
+        if (!plaats.staat.compare_exchange_strong(verwacht, bezet)) {
+            continue;
+        }
+        const std::size_t lengte = std::min(pad.size(), sizeof plaats.pad - 1);
+        std::memcpy(plaats.pad, pad.data(), lengte);
+        plaats.pad[lengte] = '\0';
+        plaats.staat.store(actief);
+        return i;
+    }
+    return -1;
 }
 
-void WisOnvoltooidBestand() {
-    actief = 0;
+void WisOnvoltooidBestand(int plaats) {
+    if (plaats >= 0 && plaats < onvoltooidePlaatsen) {
+        plaatsen[plaats].staat.store(vrij);
+    }
 }
 
 }  // namespace zegelaar::console
