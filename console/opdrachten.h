@@ -12,6 +12,8 @@
 
 namespace zegelaar::console {
 
+class Vrager;
+
 // Where a command reads and writes, and whether those are terminals.
 struct Omgeving {
     std::FILE* uit = stdout;
@@ -19,6 +21,8 @@ struct Omgeving {
     std::FILE* invoer = stdin;
     bool foutenIsTerminal = false;
     bool invoerIsTerminal = false;
+    // Where questions go when this file's output is held back behind other files'.
+    Vrager* vrager = nullptr;
 };
 
 // Exit statuses besides the engines' own result codes, which are exit statuses as they are.
@@ -42,6 +46,10 @@ struct Taak {
     std::optional<std::string> doel;
     bool doelIsMap = false;
 };
+
+// The file a writing command's task writes (for a cut, the packed file its pieces are named
+// after); empty for the commands that only read.
+std::string DoelVan(const Taak& taak, const Opdracht& opdracht);
 
 // A file's size; 0 when its status can't be read.
 std::uint64_t Omvang(const std::string& pad);
