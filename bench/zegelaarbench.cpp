@@ -4,6 +4,9 @@
 //
 //   zegelaarbench [-g GROOTTE] [-r RONDES] [-j DRADEN] [-m MAP] [-8] [-u] [-z ZLIBBANK]
 //
+// `zegelaarbench --bundel ...` measures instead the console program on many files at once (see
+// bundelbank.h).
+//
 // GROOTTE in bytes or with k, M or G (default 200M); -8 leaves out the level 9 rows; -u
 // packs once, unmeasured, and measures only unpacking and checking. ZLIBBANK is this program
 // built without ISA-L: its engines give rows of their own, for unpacking and checking with
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "auditfilegenerator.h"
+#include "bundelbank.h"
 #include "metingen.h"
 
 extern char** environ;
@@ -351,6 +355,9 @@ int main(int argc, char** argv) {
                     static_cast<unsigned long long>(uitkomst.uitvoer),
                     zegelaar::bank::PiekgeheugenKiB());
         return uitkomst.gelukt ? 0 : 1;
+    }
+    if (argc > 1 && std::string(argv[1]) == "--bundel") {
+        return zegelaar::bank::Bundelbank(argc, argv);
     }
     return zegelaar::bank::Bank(argc, argv);
 }

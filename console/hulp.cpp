@@ -66,7 +66,7 @@ std::vector<Opdrachthulp> Opdrachten() {
     return {
         {Soort::inpakken,
          {"zegelaar inpakken BRON [DOEL] [--verzending] [--ja | --nee] [-j N] [-q]",
-          "zegelaar inpakken BRON... [MAP] [opties]"},
+          "zegelaar inpakken BRON... [MAP] [-r] [opties]"},
          "pakt een auditfile (" + Extensies(&Auditfilesoort::bronExtensie) +
              ") in. Zonder DOEL wordt de naam voorgesteld zoals het venster dat doet (boek.xaf "
              "wordt boek.pbl.xfc). DOEL moet de ingepakte extensie van de soort hebben (na de "
@@ -74,17 +74,17 @@ std::vector<Opdrachthulp> Opdrachten() {
              "MB worden geknipt (.xf0, .xf1, ...)."},
         {Soort::uitpakken,
          {"zegelaar uitpakken BRON [DOEL] [--ja | --nee] [-q]",
-          "zegelaar uitpakken BRON... [MAP] [opties]"},
+          "zegelaar uitpakken BRON... [MAP] [-r] [-j N] [opties]"},
          "pakt een ingepakt bestand (" + Extensies(&Auditfilesoort::ingepakteExtensie) +
              ") of een hele reeks stukken (kies het eerste stuk: " +
              Extensies(&Auditfilesoort::eersteStukExtensie) + ") weer uit."},
         {Soort::info,
-         {"zegelaar info BESTAND..."},
+         {"zegelaar info BESTAND... [-r] [-j N]"},
          "toont de kop van een ingepakt bestand of eerste stuk en zegt wat het bestand is; "
          "schrijft niets. Afsluitcode 0 alleen voor een kop van dit formaat voor de soort die "
          "de extensie noemt."},
         {Soort::controleer,
-         {"zegelaar controleer BESTAND... [-q]"},
+         {"zegelaar controleer BESTAND... [-r] [-j N] [-q]"},
          "pakt het hele bestand of de hele reeks stukken in het geheugen uit en vergelijkt "
          "controlegetal en aantallen bytes met de kop; schrijft niets. Ook bestanden die voor "
          "verzending zijn ingepakt worden gecontroleerd."},
@@ -99,6 +99,12 @@ constexpr const char* regelMeerdere =
     "bestand volgt een samenvatting op de standaardfout; de afsluitcode is die van de eerste "
     "fout.";
 
+constexpr const char* regelTegelijk =
+    "Bij meer dan een bestand worden met -j N tot N bestanden tegelijk verwerkt, elk met een "
+    "draad; de uitvoer komt per bestand heel en in de volgorde van de argumenten, dus gelijk "
+    "bij elke N, en elk ingepakt bestand is byte voor byte dat van -j 1. Bij een bestand geldt "
+    "-j alleen voor inpakken, met N draden in dat bestand. Een map als bron kan alleen met -r.";
+
 struct Optiehulp {
     const char* naam;
     const char* uitleg;
@@ -112,10 +118,16 @@ const std::vector<Optiehulp>& Opties() {
          "Zegelaar zelf niet meer uit. Het is niet versleuteld.",
          {Soort::inpakken}},
         {"-j N, --draden N, --threads N",
-         "inpakken met N draden (standaard 1; 0: een per processorkern). Met meer dan 1 draad "
-         "wordt de bron in stukken van 1,4 MB naast elkaar gecomprimeerd: sneller, iets groter, "
-         "en bij elk aantal boven 1 byte voor byte hetzelfde bestand",
-         {Soort::inpakken}},
+         "N draden (standaard 1; 0: een per processorkern). Bij een bestand: inpakken met N "
+         "draden; de bron wordt dan in stukken van 1,4 MB naast elkaar gecomprimeerd: sneller, "
+         "iets groter, en bij elk aantal boven 1 byte voor byte hetzelfde bestand. Bij meer "
+         "bestanden: tot N bestanden tegelijk, elk met een draad",
+         {Soort::inpakken, Soort::uitpakken, Soort::info, Soort::controleer}},
+        {"-r, --recursief",
+         "een map onder de bronnen staat voor elk bestand erin en eronder dat de opdracht als "
+         "bron neemt, op volgorde van het pad; koppelingen naar mappen worden niet gevolgd. Een "
+         "doelmap krijgt dezelfde indeling, met de mappen die nodig zijn",
+         {Soort::inpakken, Soort::uitpakken, Soort::info, Soort::controleer}},
         {"--ja",
          "beantwoord elke vraag met ja (bestaand doel vervangen, knippen)",
          {Soort::inpakken, Soort::uitpakken}},
@@ -204,6 +216,7 @@ void Hulp(std::FILE* uit, std::optional<Soort> over) {
         if (*over == Soort::inpakken || *over == Soort::uitpakken) {
             tekst.append("\n").append(Alinea("", regelMeerdere));
         }
+        tekst.append("\n").append(Alinea("", regelTegelijk));
         tekst.append("\nOpties:\n").append(Optieregels(over));
         std::fputs(tekst.c_str(), uit);
         return;
@@ -214,6 +227,7 @@ void Hulp(std::FILE* uit, std::optional<Soort> over) {
             Alinea(Links("  " + std::string(Opdrachtnaam(opdracht.soort)), 14), opdracht.uitleg));
     }
     tekst.append("\n").append(Alinea("", regelMeerdere));
+    tekst.append("\n").append(Alinea("", regelTegelijk));
     tekst.append("\nOpties:\n").append(Optieregels(std::nullopt));
     tekst.append("\nSoorten:\n").append(Soorten());
     tekst.append("\nAfsluitcodes:\n").append(Afsluitcodes());

@@ -7,6 +7,8 @@
 
 namespace zegelaar::console {
 
+class Vrager;
+
 // Where a command reads and writes, and whether those are terminals.
 struct Omgeving {
     std::FILE* uit = stdout;
@@ -14,6 +16,8 @@ struct Omgeving {
     std::FILE* invoer = stdin;
     bool foutenIsTerminal = false;
     bool invoerIsTerminal = false;
+    // Where questions go when this file's output is held back behind other files'.
+    Vrager* vrager = nullptr;
 };
 
 // A file's size; 0 when its status can't be read.

@@ -1,6 +1,6 @@
 // Interruption of the console program (Ctrl-C, a terminal that closes, kill): the unfinished
-// file of the running action is removed before the program ends, as gzip and zstd do. The
-// engines announce that file through the dialogue; a finished file is never touched.
+// files of the running actions are removed before the program ends, as gzip and zstd do. The
+// engines announce those files through the dialogue; a finished file is never touched.
 #pragma once
 
 #include <string>
@@ -13,8 +13,13 @@ namespace zegelaar::console {
 // through as an error on the write, so that a closed standard output is reported as such.
 void VangOnderbreking();
 
-// The file to remove on an interruption; a path too long to keep names nothing.
-void ZetOnvoltooidBestand(const std::string& pad);
-void WisOnvoltooidBestand();
+// As many unfinished files as can stand at once: one per worker, and workers are at most this.
+inline constexpr int onvoltooidePlaatsen = 64;
+
+// Takes a free place for a file to remove on an interruption and returns it; -1 when all are
+// taken. A path too long to keep names nothing. Any thread may
+// call these.
+int ZetOnvoltooidBestand(const std::string& pad);
+void WisOnvoltooidBestand(int plaats);
 
 }  // namespace zegelaar::console

@@ -71,7 +71,23 @@ std::string VerkeerdeExtensie(const std::string& bron, const std::string& doel) 
            std::string(soort->ingepakteExtensie) + " hebben; anders neemt uitpakken het niet aan.";
 }
 
+std::string UitpakDoel(const Taak& taak) {
+    const std::string voorstel = StelUitpakkenVoor(taak.bron).doel;
+    return !taak.doel ? voorstel : taak.doelIsMap ? InMap(*taak.doel, voorstel) : *taak.doel;
+}
+
 }  // namespace
+
+std::string DoelVan(const Taak& taak, const Opdracht& opdracht) {
+    switch (opdracht.soort) {
+        case Soort::inpakken:
+            return InpakDoel(taak, opdracht.voorVerzending);
+        case Soort::uitpakken:
+            return UitpakDoel(taak);
+        default:
+            return {};
+    }
+}
 
 int Inpakken(const Taak& taak, const Opdracht& opdracht, const Omgeving& omgeving) {
     std::string doel = InpakDoel(taak, opdracht.voorVerzending);
@@ -84,7 +100,7 @@ int Inpakken(const Taak& taak, const Opdracht& opdracht, const Omgeving& omgevin
     const std::uint64_t bronOmvang = Omvang(taak.bron);
     Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal);
     Terminaldialoog dialoog(omgeving.fouten, omgeving.invoer, opdracht.antwoord,
-                            omgeving.invoerIsTerminal, voortgang);
+                            omgeving.invoerIsTerminal, voortgang, omgeving.vrager);
     const Actieuitkomst uitkomst =
         zegelaar::Inpakken(dialoog, taak.bron, doel, opdracht.voorVerzending,
                            opdracht.draden > 0 ? opdracht.draden : AantalKernen());
@@ -109,13 +125,10 @@ int Inpakken(const Taak& taak, const Opdracht& opdracht, const Omgeving& omgevin
 }
 
 int Uitpakken(const Taak& taak, const Opdracht& opdracht, const Omgeving& omgeving) {
-    const std::string voorstel = StelUitpakkenVoor(taak.bron).doel;
-    std::string doel = !taak.doel       ? voorstel
-                       : taak.doelIsMap ? InMap(*taak.doel, voorstel)
-                                        : *taak.doel;
+    std::string doel = UitpakDoel(taak);
     Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal);
     Terminaldialoog dialoog(omgeving.fouten, omgeving.invoer, opdracht.antwoord,
-                            omgeving.invoerIsTerminal, voortgang);
+                            omgeving.invoerIsTerminal, voortgang, omgeving.vrager);
     const Actieuitkomst uitkomst = zegelaar::Uitpakken(dialoog, taak.bron, doel);
     const int code = AfsluitcodeVan(uitkomst);
     if (code != afsluitGelukt && code != afsluitNietVervangen) {

@@ -20,6 +20,10 @@ struct Taak {
     bool doelIsMap = false;
 };
 
+// The file a writing command's task writes (for a cut, the packed file its pieces are named
+// after); empty for the commands that only read.
+std::string DoelVan(const Taak& taak, const Opdracht& opdracht);
+
 // Says why the arguments are wrong, with the pointer to the help; the status of wrong usage.
 int MeldGebruiksfout(std::FILE* fouten, const std::string& reden);
 

@@ -51,6 +51,10 @@ bool ZetOptie(const std::string& optie, Opdracht& opdracht, std::string& fout) {
         opdracht.voorVerzending = true;
         return true;
     }
+    if (optie == "-r" || optie == "--recursief") {
+        opdracht.recursief = true;
+        return true;
+    }
     if ((optie == "-q" || optie == "--stil") && opdracht.soort != Soort::info) {
         opdracht.stil = true;
         return true;
@@ -72,10 +76,6 @@ bool ZetOptie(const std::string& optie, Opdracht& opdracht, std::string& fout) {
 // Reads the thread count of -j, --threads or --draden; false when it is not a number in range.
 bool ZetDraden(const std::string& optie, const std::string& waarde, Opdracht& opdracht,
                std::string& fout) {
-    if (opdracht.soort != Soort::inpakken) {
-        fout = "onbekende optie '" + optie + "'";
-        return false;
-    }
     unsigned aantal = 0;
     bool getal = !waarde.empty() && waarde.size() <= 3;
     for (const char c : waarde) {

@@ -20,13 +20,15 @@ struct Opdracht {
     bool voorVerzending = false;
     bool stil = false;  // -q: no success line
     Antwoord antwoord = Antwoord::vragen;
-    // Pack threads as given with -j, --threads or --draden; 0 means one per core.
+    // As given with -j, --threads or --draden; 0 means one per core. With one file: the pack
+    // threads inside it; with more: how many files are worked on at once.
     unsigned draden = 1;
+    bool recursief = false;  // -r: a folder among the sources stands for the files below it
     // For `hulp`: the command whose usage is asked for, none for the whole help.
     std::optional<Soort> hulpOver;
 };
 
-// The most pack threads the command line accepts: each one holds a few blocks of memory.
+// The most threads the command line accepts: each one holds a few blocks of memory.
 inline constexpr unsigned meesteDraden = 64;
 
 // The command, or the Dutch reason why the arguments are not one.

@@ -1,13 +1,17 @@
-// Which arguments are sources and which is a target, and running the command for each source
-// in turn. One file's failure does not stop the others.
+// Which arguments are sources and which is a target, and running the command for each source:
+// one file as it is, several side by side. One file's failure does not stop the others.
 #include <algorithm>
 #include <filesystem>
+#include <thread>
 
 #include "bestandsnaam.h"
+#include "bundel.h"
 #include "controleer.h"
 #include "info.h"
+#include "mapwandeling.h"
 #include "opdrachten.h"
 #include "terminaldialoog.h"
+#include "zichtbaar.h"
 
 namespace zegelaar::console {
 
@@ -63,7 +67,59 @@ Verdeling Verdeel(const Opdracht& opdracht) {
     return verdeling;
 }
 
+// A folder in `map`'s layout below a target folder.
+std::string Onder(const std::string& doel, const std::string& deelmap) {
+    const bool scheiding = !doel.empty() && (doel.back() == '/' || doel.back() == '\\');
+    return deelmap.empty() ? doel : doel + (scheiding ? "" : "/") + deelmap;
+}
+
+// Each folder among the sources replaced by the files in it and below it; a target folder then
+// receives them in the same layout.
+Verdeling BreidMappenUit(const Opdracht& opdracht, Verdeling verdeling) {
+    Verdeling uit;
+    if (!opdracht.recursief) {
+        return verdeling;
+    }
+    for (Taak& taak : verdeling.taken) {
+        if (!IsMap(taak.bron)) {
+            uit.taken.push_back(std::move(taak));
+            continue;
+        }
+        const std::string naam = Zichtbaar(taak.bron, false);
+        if (taak.doel && !taak.doelIsMap) {
+            return {{},
+                    "'" + naam + "' is een map; het doel kan dan alleen een bestaande map zijn"};
+        }
+        for (const Gevonden& g : Doorloop(taak.bron, [&](const std::string& pad) {
+                 return IsBronVoor(opdracht.soort, pad);
+             })) {
+            uit.taken.push_back(
+                {g.pad, taak.doel ? std::optional(Onder(*taak.doel, g.deelmap)) : std::nullopt,
+                 taak.doelIsMap});
+        }
+    }
+    if (uit.taken.empty()) {
+        return {
+            {},
+            std::string("geen bestand gevonden dat '") + Opdrachtnaam(opdracht.soort) + "' neemt"};
+    }
+    return uit;
+}
+
 int VoerTaakUit(const Taak& taak, const Opdracht& opdracht, const Omgeving& omgeving) {
+    // As gzip does: the folder is passed by with a word on how to take its files, and the
+    // others go on. `info` says what a folder is in its own verdict.
+    if (opdracht.soort != Soort::info && IsMap(taak.bron)) {
+        std::fprintf(omgeving.fouten,
+                     "%s: %s is een map; gebruik -r (--recursief) om de bestanden erin te nemen\n",
+                     programmanaam, Zichtbaar(taak.bron, false).c_str());
+        return afsluitGeweigerd;
+    }
+    if (taak.doel && taak.doelIsMap) {
+        // A folder below the named target, for a file found with -r.
+        std::error_code fout;
+        std::filesystem::create_directories(*taak.doel, fout);
+    }
     switch (opdracht.soort) {
         case Soort::inpakken:
             return Inpakken(taak, opdracht, omgeving);
@@ -91,6 +147,26 @@ const char* Voltooid(Soort soort) {
     }
 }
 
+// Several files: up to -j of them at once, each packed with one thread, so that every packed
+// file is what packing it alone writes.
+std::vector<int> VoerMeerdereUit(const std::vector<Taak>& taken, const Opdracht& opdracht,
+                                 const Omgeving& omgeving) {
+    Opdracht perBestand = opdracht;
+    perBestand.draden = 1;
+    std::vector<Bundelwerk> werk;
+    for (const Taak& taak : taken) {
+        werk.push_back({taak.bron, KleineLetters(DoelVan(taak, opdracht)), Omvang(taak.bron)});
+    }
+    const unsigned werkers =
+        opdracht.draden > 0 ? opdracht.draden : std::max(1u, std::thread::hardware_concurrency());
+    return VoerBundelUit(werk, werkers, omgeving, [&](std::size_t i, const Omgeving& eigen) {
+        if (opdracht.soort == Soort::info && i > 0) {
+            std::fputc('\n', eigen.uit);
+        }
+        return VoerTaakUit(taken[i], perBestand, eigen);
+    });
+}
+
 }  // namespace
 
 int MeldGebruiksfout(std::FILE* fouten, const std::string& reden) {
@@ -100,17 +176,17 @@ int MeldGebruiksfout(std::FILE* fouten, const std::string& reden) {
 }
 
 int VoerUit(const Opdracht& opdracht, const Omgeving& omgeving) {
-    const Verdeling verdeling = Verdeel(opdracht);
+    const Verdeling verdeling = BreidMappenUit(opdracht, Verdeel(opdracht));
     if (!verdeling.fout.empty()) {
         return MeldGebruiksfout(omgeving.fouten, verdeling.fout);
     }
+    const std::vector<int> statussen =
+        verdeling.taken.size() == 1
+            ? std::vector<int>{VoerTaakUit(verdeling.taken.front(), opdracht, omgeving)}
+            : VoerMeerdereUit(verdeling.taken, opdracht, omgeving);
     int eersteFout = afsluitGelukt;
     std::size_t gelukt = 0;
-    for (const Taak& taak : verdeling.taken) {
-        if (opdracht.soort == Soort::info && &taak != &verdeling.taken.front()) {
-            std::fputc('\n', omgeving.uit);
-        }
-        const int status = VoerTaakUit(taak, opdracht, omgeving);
+    for (const int status : statussen) {
         gelukt += status == afsluitGelukt ? 1 : 0;
         if (eersteFout == afsluitGelukt) {
             eersteFout = status;

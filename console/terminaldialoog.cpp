@@ -6,12 +6,13 @@
 namespace zegelaar::console {
 
 Terminaldialoog::Terminaldialoog(std::FILE* fouten, std::FILE* invoer, Antwoord antwoord,
-                                 bool vragenMag, Voortgangsregel& voortgang)
+                                 bool vragenMag, Voortgangsregel& voortgang, Vrager* vrager)
     : fouten_(fouten),
       invoer_(invoer),
       antwoord_(antwoord),
       vragenMag_(vragenMag),
-      voortgang_(voortgang) {}
+      voortgang_(voortgang),
+      vrager_(vrager) {}
 
 void Terminaldialoog::ToonMelding(const std::string& tekst) {
     voortgang_.OnderbreekRegel();
@@ -25,6 +26,9 @@ void Terminaldialoog::ToonFout(const std::string& tekst, const std::string& tite
 
 bool Terminaldialoog::VraagJaNee(const std::string& tekst) {
     voortgang_.OnderbreekRegel();
+    if (vrager_ && antwoord_ == Antwoord::vragen && vragenMag_) {
+        return vrager_->Vraag(tekst);
+    }
     std::fprintf(fouten_, "%s: %s [j/N] ", programmanaam, tekst.c_str());
     if (antwoord_ != Antwoord::vragen || !vragenMag_) {
         const bool ja = antwoord_ == Antwoord::ja;
@@ -42,11 +46,13 @@ bool Terminaldialoog::VraagJaNee(const std::string& tekst) {
 
 // An interruption removes the file that is not yet whole.
 void Terminaldialoog::BeginTijdelijkBestand(const std::string& pad) {
-    ZetOnvoltooidBestand(pad);
+    WisOnvoltooidBestand(onvoltooid_);
+    onvoltooid_ = ZetOnvoltooidBestand(pad);
 }
 
 void Terminaldialoog::EindigTijdelijkBestand() {
-    WisOnvoltooidBestand();
+    WisOnvoltooidBestand(onvoltooid_);
+    onvoltooid_ = -1;
 }
 
 }  // namespace zegelaar::console

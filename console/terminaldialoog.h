@@ -11,11 +11,20 @@
 
 namespace zegelaar::console {
 
+// Asks a question at the terminal on behalf of a dialogue whose own output waits elsewhere
+// (a file among several); true only for yes.
+class Vrager {
+  public:
+    virtual ~Vrager() = default;
+    virtual bool Vraag(const std::string& tekst) = 0;
+};
+
 class Terminaldialoog : public Gebruikersdialoog {
   public:
-    // `vragenMag`: standard input is a terminal, so a question can be asked there.
+    // `vragenMag`: standard input is a terminal, so a question can be asked there. A `vrager`
+    // takes the questions that are really asked; without one they are asked here.
     Terminaldialoog(std::FILE* fouten, std::FILE* invoer, Antwoord antwoord, bool vragenMag,
-                    Voortgangsregel& voortgang);
+                    Voortgangsregel& voortgang, Vrager* vrager = nullptr);
 
     void ToonMelding(const std::string& tekst) override;
     bool VraagJaNee(const std::string& tekst) override;
@@ -32,6 +41,8 @@ class Terminaldialoog : public Gebruikersdialoog {
     Antwoord antwoord_;
     bool vragenMag_;
     Voortgangsregel& voortgang_;
+    Vrager* vrager_;
+    int onvoltooid_ = -1;  // the interruption's place for the unfinished file
 };
 
 // The program's name, in front of every message.

@@ -66,11 +66,11 @@ TEST(ConsoleDraden, ElkeSchrijfwijzeGeeftDezelfdeStroom) {
 TEST(ConsoleDraden, VerkeerdAantalIsVerkeerdGebruik) {
     test::Werkmap map;
     const std::vector<std::vector<std::string>> verkeerd = {
-        {"inpakken", "a.xaf", "-j"},           {"inpakken", "a.xaf", "-j", "x"},
-        {"inpakken", "a.xaf", "-j", "65"},     {"inpakken", "a.xaf", "-j", "-1"},
-        {"inpakken", "a.xaf", "--threads="},   {"uitpakken", "a.xfc", "-j", "2"},
-        {"info", "a.xfc", "--threads", "2"},   {"inpakken", "a.xaf", "--draden", "x"},
-        {"controleer", "a.xfc", "--draden=2"},
+        {"inpakken", "a.xaf", "-j"},          {"inpakken", "a.xaf", "-j", "x"},
+        {"inpakken", "a.xaf", "-j", "65"},    {"inpakken", "a.xaf", "-j", "-1"},
+        {"inpakken", "a.xaf", "--threads="},  {"uitpakken", "a.xfc", "-j", "x"},
+        {"info", "a.xfc", "--threads", "65"}, {"inpakken", "a.xaf", "--draden", "x"},
+        {"controleer", "a.xfc", "--draden="}, {"controleer", "a.xfc", "-j"},
     };
     for (const auto& args : verkeerd) {
         const auto [status, fouten] = Draai(map, args);
