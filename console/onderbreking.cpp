@@ -41,11 +41,6 @@ void WisAlleOnvoltooide() {
     }
 }
 
-bool IetsOnvoltooid() {
-    return std::any_of(std::begin(plaatsen), std::end(plaatsen),
-                       [](const Plaats& p) { return p.staat.load() == actief; });
-}
-
 #ifdef _WIN32
 
 BOOL WINAPI BijOnderbreking(DWORD soort) {
@@ -58,6 +53,11 @@ BOOL WINAPI BijOnderbreking(DWORD soort) {
 }
 
 #else
+
+bool IetsOnvoltooid() {
+    return std::any_of(std::begin(plaatsen), std::end(plaatsen),
+                       [](const Plaats& p) { return p.staat.load() == actief; });
+}
 
 void BijSignaal(int signaal) {
     if (signaal == SIGPIPE && !IetsOnvoltooid()) {
