@@ -79,38 +79,6 @@ bool IsEigenBedrijfsveld(std::string_view naam) {
            naam == "taxRegistrationCountry" || naam == "taxRegIdent";
 }
 
-// Hands out bytes already read before the rest of the source.
-class Voorloopbron : public Bytebron {
-  public:
-    Voorloopbron(std::span<const unsigned char> voorloop, Bytebron& rest, std::uint64_t grens)
-        : voorloop_(voorloop), rest_(rest), grens_(grens) {}
-    std::ptrdiff_t Lees(std::span<unsigned char> buffer) override {
-        if (!voorloop_.empty()) {
-            const std::size_t n = std::min(buffer.size(), voorloop_.size());
-            std::memcpy(buffer.data(), voorloop_.data(), n);
-            voorloop_ = voorloop_.subspan(n);
-            return static_cast<std::ptrdiff_t>(n);
-        }
-        if (gelezen_ >= grens_) {
-            begrensd_ = true;
-            return -1;
-        }
-        const std::size_t ruimte =
-            static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), grens_ - gelezen_));
-        const std::ptrdiff_t n = rest_.Lees(buffer.first(ruimte));
-        gelezen_ += n > 0 ? static_cast<std::uint64_t>(n) : 0;
-        return n;
-    }
-    bool Begrensd() const { return begrensd_; }
-
-  private:
-    std::span<const unsigned char> voorloop_;
-    Bytebron& rest_;
-    std::uint64_t grens_;
-    std::uint64_t gelezen_ = 0;
-    bool begrensd_ = false;
-};
-
 // Characters of a classic file, windows-1252 where they are not ASCII, as UTF-8.
 std::string Klassiek(std::string_view kolommen) {
     static constexpr std::array<char16_t, 32> hoog{
@@ -243,25 +211,54 @@ Inhoudsoverzicht LeesKlassiekeRegel(std::string_view regel) {
     return o;
 }
 
-Inhoudsoverzicht LeesOverzicht(Bytebron& bron, XmlParser& parser) {
-    Inhoudsoverzicht o;
-    // Enough of the start to tell a classic file by its first line (274 columns and more).
-    std::array<unsigned char, 1024> begin{};
-    std::size_t n = 0;
-    for (std::ptrdiff_t r = 1; n < begin.size() && r > 0;) {
-        r = bron.Lees(std::span(begin).subspan(n));
-        if (r < 0 && n == 0) {
-            return o;
-        }
-        n += r > 0 ? static_cast<std::size_t>(r) : 0;
+std::ptrdiff_t Voorloopbron::Lees(std::span<unsigned char> buffer) {
+    if (!voorloop_.empty()) {
+        const std::size_t n = std::min(buffer.size(), voorloop_.size());
+        std::memcpy(buffer.data(), voorloop_.data(), n);
+        voorloop_ = voorloop_.subspan(n);
+        return static_cast<std::ptrdiff_t>(n);
     }
-    std::string_view tekst(reinterpret_cast<const char*>(begin.data()), n);
+    if (gelezen_ >= grens_) {
+        begrensd_ = true;
+        return -1;
+    }
+    const std::size_t ruimte =
+        static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), grens_ - gelezen_));
+    const std::ptrdiff_t n = rest_.Lees(buffer.first(ruimte));
+    gelezen_ += n > 0 ? static_cast<std::uint64_t>(n) : 0;
+    return n;
+}
+
+Beginbytes LeesBegin(Bytebron& bron) {
+    Beginbytes b;
+    for (std::ptrdiff_t r = 1; b.n < b.bytes.size() && r > 0;) {
+        r = bron.Lees(std::span(b.bytes).subspan(b.n));
+        b.leesfout = r < 0 && b.n == 0;
+        b.n += r > 0 ? static_cast<std::size_t>(r) : 0;
+    }
+    return b;
+}
+
+std::optional<Inhoudsoverzicht> KlassiekOverzicht(const Beginbytes& begin) {
+    const std::string_view tekst(reinterpret_cast<const char*>(begin.bytes.data()), begin.n);
     const std::string_view zonderTeken =
         tekst.starts_with(utf8Teken) ? tekst.substr(utf8Teken.size()) : tekst;
-    if (zonderTeken.starts_with(klassiekBegin)) {
-        return LeesKlassiekeRegel(zonderTeken.substr(0, zonderTeken.find_first_of("\r\n")));
+    if (!zonderTeken.starts_with(klassiekBegin)) {
+        return std::nullopt;
     }
-    Voorloopbron voorloop{std::span(begin).first(n), bron, overzichtGrens - n};
+    return LeesKlassiekeRegel(zonderTeken.substr(0, zonderTeken.find_first_of("\r\n")));
+}
+
+Inhoudsoverzicht LeesOverzicht(Bytebron& bron, XmlParser& parser) {
+    Inhoudsoverzicht o;
+    const Beginbytes begin = LeesBegin(bron);
+    if (begin.leesfout) {
+        return o;
+    }
+    if (std::optional<Inhoudsoverzicht> klassiek = KlassiekOverzicht(begin)) {
+        return *klassiek;
+    }
+    Voorloopbron voorloop{std::span(begin.bytes).first(begin.n), bron, overzichtGrens - begin.n};
     Overzichtlezer lezer(o);
     const Xmluitkomst uitkomst = parser.Parse(voorloop, lezer);
     o.codering = uitkomst.codering;

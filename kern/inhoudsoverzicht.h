@@ -3,8 +3,10 @@
 // answers as fast as a small one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +76,34 @@ class Overzichtlezer : public XmlGebeurtenissen {
     std::string veld_;
     std::string tekst_;
 };
+
+// Hands out bytes already read before the rest of the source, and fails once `grens` bytes
+// of the rest have been read.
+class Voorloopbron : public Bytebron {
+  public:
+    Voorloopbron(std::span<const unsigned char> voorloop, Bytebron& rest, std::uint64_t grens)
+        : voorloop_(voorloop), rest_(rest), grens_(grens) {}
+    std::ptrdiff_t Lees(std::span<unsigned char> buffer) override;
+    bool Begrensd() const { return begrensd_; }
+
+  private:
+    std::span<const unsigned char> voorloop_;
+    Bytebron& rest_;
+    std::uint64_t grens_;
+    std::uint64_t gelezen_ = 0;
+    bool begrensd_ = false;
+};
+
+// The first bytes of a source: enough to tell a classic file by its first line.
+struct Beginbytes {
+    std::array<unsigned char, 1024> bytes{};
+    std::size_t n = 0;
+    bool leesfout = false;  // not even the first byte could be read
+};
+Beginbytes LeesBegin(Bytebron& bron);
+
+// The summary of a classic file, when the first bytes are one.
+std::optional<Inhoudsoverzicht> KlassiekOverzicht(const Beginbytes& begin);
 
 // Reads the summary from the start of `bron` (at most overzichtGrens bytes), with `parser`.
 Inhoudsoverzicht LeesOverzicht(Bytebron& bron, XmlParser& parser);
