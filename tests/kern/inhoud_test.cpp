@@ -5,19 +5,27 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "auditfilegenerator.h"
 #include "bedrag.h"
 #include "bestandstoegang.h"
+#include "bufferrij.h"
 #include "bytebronnen.h"
 #include "inhoudscontrole.h"
+#include "inhoudscontroleren.h"
 #include "inhoudsregel.h"
 #include "pakhulp.h"
 #include "proefauditfile.h"
 #include "werkmap.h"
 
 namespace zegelaar {
+
+void PrintTo(const Bevinding& b, std::ostream* uit) {
+    *uit << (b.ernst == Bevinding::Ernst::fout ? "fout: " : "let op: ") << b.tekst;
+}
+
 namespace {
 
 using gereedschap::MaakProefauditfile;
@@ -343,6 +351,84 @@ TEST(Inhoud, OverzichtLeestHoogstensVierMiB) {
     EXPECT_EQ(o.versie, "3.2");
     EXPECT_FALSE(o.bedrijfsnaam);
     EXPECT_LE(bron.Uitgepakt(), overzichtGrens);
+}
+
+}  // namespace
+}  // namespace zegelaar
+
+namespace zegelaar {
+namespace {
+
+TEST(Inhoud, IngepaktEnInStukkenGelijkAanHetBestandZelf) {
+    for (const bool knippen : {false, true}) {
+        test::Werkmap map;
+        std::FILE* uit = std::fopen((map / "groot.xaf").c_str(), "wb");
+        ASSERT_NE(uit, nullptr);
+        // Big enough to pack into more than one piece.
+        ASSERT_GT(gereedschap::SchrijfAuditfile(uit, (knippen ? 20u : 4u) << 20, 7), 0u);
+        std::fclose(uit);
+        const test::Bytes data = test::Lees(map / "groot.xaf");
+        const std::string ingepakt = test::PakIn(map, data, false, knippen);
+        const Inhoudsverslag zelf = ControleerAuditfile(map / "boek.xaf");
+        const Volledigverslag v =
+            ControleerIngepaktMetInhoud(knippen ? map / "boek.pbl.xf0" : ingepakt);
+        SCOPED_TRACE(knippen ? "stukken" : "een bestand");
+        EXPECT_TRUE(v.stroom.Heel());
+        EXPECT_EQ(v.stroom.uitgepakt, data.size());
+        EXPECT_EQ(v.stroom.stukken > 1, knippen);
+        EXPECT_GT(zelf.regels, 1000u);
+        EXPECT_EQ(v.inhoud.regels, zelf.regels);
+        EXPECT_EQ(v.inhoud.boekingen, zelf.boekingen);
+        EXPECT_EQ(v.inhoud.relaties, zelf.relaties);
+        EXPECT_EQ(v.inhoud.debet.Tekst(), zelf.debet.Tekst());
+        EXPECT_EQ(v.inhoud.bevindingen, zelf.bevindingen);
+    }
+}
+
+TEST(Inhoud, BeschadigdeStroomEnMisvormdeInhoud) {
+    test::Werkmap map;
+    Proefopties o;
+    o.versie = Proefversie::xaf40;
+    const std::string ingepakt = test::PakIn(map, AlsBytes(MaakProefauditfile(o)));
+    test::Bytes kort = test::Lees(ingepakt);
+    kort.resize(kort.size() - 200);
+    test::Schrijf(ingepakt, kort);
+    const Volledigverslag v = ControleerIngepaktMetInhoud(ingepakt);
+    EXPECT_FALSE(v.stroom.Heel());
+    EXPECT_TRUE(v.inhoud.HeeftFout());
+
+    // A parse that ends early must not leave the inflating thread waiting on a full queue.
+    test::Werkmap map2;
+    const test::Bytes ruis = test::Ruis(3 * 1400000);
+    const std::string ruisIngepakt = test::PakIn(map2, ruis);
+    const Volledigverslag r = ControleerIngepaktMetInhoud(ruisIngepakt);
+    EXPECT_TRUE(r.stroom.Heel());
+    EXPECT_EQ(r.stroom.uitgepakt, ruis.size());
+    EXPECT_EQ(r.inhoud.overzicht.toestand, Inhoudsoverzicht::Toestand::geenXml);
+}
+
+TEST(Inhoud, BufferrijGeeftAllesInVolgorde) {
+    const test::Bytes data = test::Ruis(100000, 3);
+    for (const std::size_t blok : {1u, 7u, 4096u, 100000u}) {
+        Bufferrij rij(2, 1000);
+        std::thread schrijver([&] {
+            for (std::size_t i = 0; i < data.size(); i += blok) {
+                rij.Geef(std::span(data).subspan(i, std::min(blok, data.size() - i)));
+            }
+            rij.Sluit();
+        });
+        test::Bytes gelezen;
+        unsigned char buffer[333];
+        for (std::ptrdiff_t n; (n = rij.Lees(buffer)) > 0;) {
+            gelezen.insert(gelezen.end(), buffer, buffer + n);
+        }
+        schrijver.join();
+        EXPECT_EQ(gelezen, data) << blok;
+    }
+    Bufferrij rij(1, 10);
+    std::thread schrijver([&] { EXPECT_FALSE(rij.Geef(std::span(data).first(50))); });
+    rij.Stop();
+    schrijver.join();
 }
 
 }  // namespace
