@@ -60,14 +60,21 @@ struct Lopend {
     }
 };
 
-// Splits expat's "uri\x01local" into local name and namespace.
+// Splits expat's "uri\x01local" into local name and namespace in one pass: this runs for
+// every element of a file of gigabytes.
 std::pair<std::string_view, std::string_view> Naam(const XML_Char* volledig) {
-    const std::string_view v(volledig);
-    const std::size_t scheiding = v.find(naamruimteScheiding);
-    if (scheiding == std::string_view::npos) {
-        return {v, {}};
+    const XML_Char* scheiding = nullptr;
+    const XML_Char* p = volledig;
+    for (; *p != 0; ++p) {
+        if (*p == naamruimteScheiding) {
+            scheiding = p;
+        }
     }
-    return {v.substr(scheiding + 1), v.substr(0, scheiding)};
+    if (scheiding == nullptr) {
+        return {std::string_view(volledig, static_cast<std::size_t>(p - volledig)), {}};
+    }
+    return {std::string_view(scheiding + 1, static_cast<std::size_t>(p - scheiding - 1)),
+            std::string_view(volledig, static_cast<std::size_t>(scheiding - volledig))};
 }
 
 void XMLCALL BijBegin(void* gebruiker, const XML_Char* naam, const XML_Char**) {
