@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -60,20 +61,14 @@ struct Lopend {
     }
 };
 
-// Splits expat's "uri\x01local" into local name and namespace in one pass: this runs for
-// every element of a file of gigabytes.
+// Splits expat's "uri\x01local" into local name and namespace; this runs for every element of
+// files of gigabytes, so the library's vectorised search does the scanning.
 std::pair<std::string_view, std::string_view> Naam(const XML_Char* volledig) {
-    const XML_Char* scheiding = nullptr;
-    const XML_Char* p = volledig;
-    for (; *p != 0; ++p) {
-        if (*p == naamruimteScheiding) {
-            scheiding = p;
-        }
-    }
+    const XML_Char* scheiding = std::strrchr(volledig, naamruimteScheiding);
     if (scheiding == nullptr) {
-        return {std::string_view(volledig, static_cast<std::size_t>(p - volledig)), {}};
+        return {std::string_view(volledig), {}};
     }
-    return {std::string_view(scheiding + 1, static_cast<std::size_t>(p - scheiding - 1)),
+    return {std::string_view(scheiding + 1),
             std::string_view(volledig, static_cast<std::size_t>(scheiding - volledig))};
 }
 
