@@ -24,6 +24,8 @@ constexpr std::array<Versienaamruimte, 5> versies{{
 }};
 
 constexpr std::string_view onbekendeVersie = "onbekende versie";
+constexpr std::string_view xaf = "XAF";
+constexpr std::string_view xaf2 = "2";
 
 bool EindigtOpZonderHoofdletters(std::string_view tekst, std::string_view einde) {
     if (tekst.size() < einde.size()) {
@@ -116,8 +118,9 @@ void Overzichtlezer::BewaarVeld(std::string_view naam) {
     const std::string waarde(ZonderWit(tekst_));
     if (deel_ == Deel::kop) {
         if (naam == "auditfileVersion" && waarde == "CLAIR2.00.00" && o_.naamruimte.empty()) {
-            o_.formaat = "XAF";
-            o_.versie = "2";
+            // Whole strings, not literals: GCC 12 warns falsely on assigning these short ones.
+            o_.formaat = std::string(xaf);
+            o_.versie = std::string(xaf2);
         }
         o_.kopvelden.emplace_back(naam, waarde);
     }
@@ -136,7 +139,7 @@ bool Overzichtlezer::Begin(std::string_view naam, std::string_view naamruimte) {
         if (naam == "auditfile") {
             for (const Versienaamruimte& v : versies) {
                 if (EindigtOpZonderHoofdletters(naamruimte, v.einde)) {
-                    o_.formaat = "XAF";
+                    o_.formaat = std::string(xaf);
                     o_.versie = v.versie;
                 }
             }
