@@ -91,6 +91,12 @@ std::vector<Proefboeking> Boekingen(Proeffout fout) {
         case Proeffout::scheveBoeking:
             b[1].regels[1] = {"8000", "240.00", 24000, 'C'};
             break;
+        case Proeffout::teGroteBedragen:
+            b[2].regels[0].bedrag = "90000000000000000.00";
+            b[2].regels[1].bedrag = "90000000000000000.00";
+            b[1].regels[0].bedrag = "90000000000000000.00";
+            b[1].regels[1].bedrag = "90000000000000000.00";
+            break;
         case Proeffout::slechtBedrag:
             b[0].regels[0].bedrag = "121,00";
             break;
@@ -185,7 +191,11 @@ std::string Bedrijf(const Proefopties& o) {
     b += "<streetAddress>\n" + Veld("streetname", "Ambachtsweg") + Veld("city", "Amersfoort") +
          "</streetAddress>\n";
     b += "<customersSuppliers>\n";
-    for (const std::string_view id : {"D10001", "D10002"}) {
+    std::vector<std::string_view> relaties{"D10001", "D10002"};
+    if (o.fout == Proeffout::dubbeleRelatie) {
+        relaties.push_back("D10001");
+    }
+    for (const std::string_view id : relaties) {
         b += "<customerSupplier>\n" + Veld("custSupID", id) + Veld("custSupName", "Klant") +
              "</customerSupplier>\n";
     }

@@ -16,6 +16,8 @@ enum class Proeffout {
     verkeerdTotaal,     // the declared total debit is not the lines' sum
     ontbrekendeRegel,   // a line is left out but counted in the declared count and totals
     dubbeleRekening,    // a ledger account is defined twice
+    dubbeleRelatie,     // a relation is defined twice
+    teGroteBedragen,    // two amounts whose sum no 64-bit count of cents holds
     slechtBedrag,       // an amount written with a decimal comma
     afgekapt,           // the file stops halfway
     buitenBoekjaar,     // a transaction dated after the year's end
