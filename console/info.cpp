@@ -9,6 +9,8 @@
 #include "bestandsnaam.h"
 #include "bestandstoegang.h"
 #include "info.h"
+#include "inhoudsregel.h"
+#include "inhoudsweergave.h"
 #include "kopoordeel.h"
 #include "oordeel.h"
 #include "zichtbaar.h"
@@ -66,7 +68,15 @@ Regels Kopregels(const InpakKop& kop, const std::string& pad) {
 
 }  // namespace
 
-int Info(const std::string& pad, const Opdracht&, const Omgeving& omgeving) {
+int Info(const std::string& pad, const Opdracht& opdracht, const Omgeving& omgeving) {
+    if (ZoekSoortVanBron(pad) != nullptr) {
+        if (const std::optional<int> status = InfoAuditfile(pad, opdracht, omgeving)) {
+            return *status;
+        }
+    }
+    if (opdracht.json) {
+        return InfoJson(pad, omgeving);
+    }
     const Oordeel oordeel = Beoordeel(pad);
     Regels regels = {{"Bestand", Zichtbaar(pad, false)}};
     if (oordeel.geopend) {
@@ -90,6 +100,9 @@ int Info(const std::string& pad, const Opdracht&, const Omgeving& omgeving) {
     for (const auto& [label, waarde] : regels) {
         std::fprintf(omgeving.uit, "%-34s %s\n", (std::string(label) + ":").c_str(),
                      waarde.c_str());
+    }
+    if (oordeel.herkend) {
+        DrukInhoud(omgeving.uit, LeesOverzichtVan(pad));
     }
     return oordeel.inOrde ? afsluitGelukt : afsluitGeweigerd;
 }

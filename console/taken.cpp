@@ -160,7 +160,8 @@ std::vector<int> VoerMeerdereUit(const std::vector<Taak>& taken, const Opdracht&
     const unsigned werkers =
         opdracht.draden > 0 ? opdracht.draden : std::max(1u, std::thread::hardware_concurrency());
     return VoerBundelUit(werk, werkers, omgeving, [&](std::size_t i, const Omgeving& eigen) {
-        if (opdracht.soort == Soort::info && i > 0) {
+        // JSON Lines: one object a line, no blank line between.
+        if (opdracht.soort == Soort::info && !opdracht.json && i > 0) {
             std::fputc('\n', eigen.uit);
         }
         return VoerTaakUit(taken[i], perBestand, eigen);
