@@ -45,7 +45,7 @@ std::string StroomFout(int r, const Inflater& inflater) {
 std::optional<int> InflateerStroom(Ingepaktinvoer& invoer, Inflater& inflater, Inflatevenster& s,
                                    Controleverslag& verslag,
                                    const std::function<void(std::uint64_t)>& bijBlok,
-                                   std::uint64_t& gelezen) {
+                                   const Uitvoerontvanger& bijUitvoer, std::uint64_t& gelezen) {
     std::uint32_t vul = static_cast<std::uint32_t>(verslag.kop.aantalVulbytes);
     Blokbuffer uitvoer = MaakBlokbuffer();
     if (!uitvoer) {
@@ -63,6 +63,10 @@ std::optional<int> InflateerStroom(Ingepaktinvoer& invoer, Inflater& inflater, I
             s.avail_out = static_cast<uInt>(blokGrootte);
             r = inflater.Inflate(s);
             verslag.uitgepakt += blokGrootte - s.avail_out;
+            if (bijUitvoer && s.avail_out != blokGrootte) {
+                bijUitvoer(
+                    std::span<const unsigned char>(uitvoer.get(), blokGrootte - s.avail_out));
+            }
             if (r != Z_OK) {
                 return r;
             }
@@ -112,10 +116,11 @@ void TelStroom(Ingepaktinvoer& invoer, const Inflater& inflater, Inflatevenster&
 
 // Skips the filler bytes, inflates the stream to its end and counts what it read and wrote.
 void Inflateer(Ingepaktinvoer& invoer, Inflater& inflater, Inflatevenster& s,
-               Controleverslag& verslag, const std::function<void(std::uint64_t)>& bijBlok) {
+               Controleverslag& verslag, const std::function<void(std::uint64_t)>& bijBlok,
+               const Uitvoerontvanger& bijUitvoer) {
     std::uint64_t gelezen = s.avail_in;  // input bytes after the header
     if (const std::optional<int> r =
-            InflateerStroom(invoer, inflater, s, verslag, bijBlok, gelezen)) {
+            InflateerStroom(invoer, inflater, s, verslag, bijBlok, bijUitvoer, gelezen)) {
         TelStroom(invoer, inflater, s, *r, gelezen, verslag);
     }
 }
@@ -161,7 +166,8 @@ void VergelijkMetKop(Controleverslag& verslag) {
 }  // namespace
 
 Controleverslag ControleerIngepakt(const std::string& pad,
-                                   const std::function<void(std::uint64_t)>& bijBlok) {
+                                   const std::function<void(std::uint64_t)>& bijBlok,
+                                   const Uitvoerontvanger& bijUitvoer) {
     Controleverslag verslag;
     Bestand bestand = OpenOmTeLezen(pad);
     Blokbuffer invoerBuffer = MaakBlokbuffer();
@@ -184,7 +190,7 @@ Controleverslag ControleerIngepakt(const std::string& pad,
         verslag.fouten.push_back(meldingInflateInitFout);
         return verslag;
     }
-    Inflateer(invoer, *inflater, s, verslag, bijBlok);
+    Inflateer(invoer, *inflater, s, verslag, bijBlok, bijUitvoer);
     if (verslag.fouten.empty()) {
         VergelijkMetKop(verslag);
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,14 @@ struct Controleverslag {
     bool Heel() const { return fouten.empty(); }
 };
 
+// What the stream inflates to, block by block in order, for a reader of the content.
+using Uitvoerontvanger = std::function<void(std::span<const unsigned char>)>;
+
 // Checks `pad`; a first piece (such as .xf0) brings the rest of its set. `bijBlok`, when
-// given, hears after each block how many bytes of the stream have been read.
+// given, hears after each block how many bytes of the stream have been read; `bijUitvoer`
+// receives the inflated bytes.
 Controleverslag ControleerIngepakt(const std::string& pad,
-                                   const std::function<void(std::uint64_t)>& bijBlok = {});
+                                   const std::function<void(std::uint64_t)>& bijBlok = {},
+                                   const Uitvoerontvanger& bijUitvoer = {});
 
 }  // namespace zegelaar
