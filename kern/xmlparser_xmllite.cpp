@@ -24,6 +24,7 @@ class Bronstroom final : public IStream {
     explicit Bronstroom(Bytebron& bron) : bron_(bron) {}
 
     bool Leesfout() const { return leesfout_; }
+    bool Uitgeput() const { return uitgeput_; }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
         if (iid == __uuidof(IUnknown) || iid == __uuidof(ISequentialStream) ||
@@ -50,6 +51,7 @@ class Bronstroom final : public IStream {
                 return STG_E_READFAULT;
             }
             if (n == 0) {
+                uitgeput_ = true;
                 break;
             }
             totaal += static_cast<ULONG>(n);
@@ -83,6 +85,7 @@ class Bronstroom final : public IStream {
   private:
     Bytebron& bron_;
     bool leesfout_ = false;
+    bool uitgeput_ = false;
     ULONG verwijzingen_ = 1;
 };
 
@@ -167,7 +170,7 @@ class XmlLiteParser final : public XmlParser {
             uitkomst.soort = Xmluitkomst::Soort::leesfout;
             return uitkomst;
         }
-        Doorloop(*lezer.get(), gebeurtenissen, uitkomst);
+        Doorloop(*lezer.get(), stroom, gebeurtenissen, uitkomst);
         if (stroom.Leesfout()) {
             uitkomst.soort = Xmluitkomst::Soort::leesfout;
         }
@@ -175,12 +178,16 @@ class XmlLiteParser final : public XmlParser {
     }
 
   private:
-    static void Doorloop(IXmlReader& lezer, XmlGebeurtenissen& gebeurtenissen,
-                         Xmluitkomst& uitkomst) {
+    static void Doorloop(IXmlReader& lezer, const Bronstroom& stroom,
+                         XmlGebeurtenissen& gebeurtenissen, Xmluitkomst& uitkomst) {
         XmlNodeType soort;
         HRESULT hr;
         int diepte = 0;
         while ((hr = lezer.Read(&soort)) == S_OK) {
+            if (IsLeegNaHetEinde(lezer, soort, stroom)) {
+                hr = static_cast<HRESULT>(MX_E_INPUTEND);
+                break;
+            }
             if (!Meld(lezer, soort, diepte, gebeurtenissen, uitkomst)) {
                 uitkomst.soort = Xmluitkomst::Soort::gestopt;
                 return;
@@ -196,6 +203,18 @@ class XmlLiteParser final : public XmlParser {
             uitkomst.regel = regel;
             uitkomst.kolom = kolom;
         }
+    }
+
+    // Wine's reader answers a file cut off inside an element with empty text nodes for ever,
+    // where Windows' own ends with MX_E_INPUTEND.
+    static bool IsLeegNaHetEinde(IXmlReader& lezer, XmlNodeType soort, const Bronstroom& stroom) {
+        if (soort != XmlNodeType_Text || !stroom.Uitgeput()) {
+            return false;
+        }
+        const WCHAR* tekst = nullptr;
+        UINT lengte = 0;
+        lezer.GetValue(&tekst, &lengte);
+        return lengte == 0;
     }
 
     // Passes one node on; false when the events want no more.
