@@ -183,11 +183,14 @@ class XmlLiteParser final : public XmlParser {
         XmlNodeType soort;
         HRESULT hr;
         int diepte = 0;
+        Plek vorige;
         while ((hr = lezer.Read(&soort)) == S_OK) {
-            if (IsLeegNaHetEinde(lezer, soort, stroom)) {
+            const Plek plek = HuidigePlek(lezer, soort);
+            if (stroom.Uitgeput() && plek == vorige) {
                 hr = static_cast<HRESULT>(MX_E_INPUTEND);
                 break;
             }
+            vorige = plek;
             if (!Meld(lezer, soort, diepte, gebeurtenissen, uitkomst)) {
                 uitkomst.soort = Xmluitkomst::Soort::gestopt;
                 return;
@@ -196,25 +199,28 @@ class XmlLiteParser final : public XmlParser {
         if (FAILED(hr)) {
             uitkomst.soort = Xmluitkomst::Soort::misvormd;
             uitkomst.melding = Foutmelding(hr);
-            UINT regel = 0;
-            UINT kolom = 0;
-            lezer.GetLineNumber(&regel);
-            lezer.GetLinePosition(&kolom);
-            uitkomst.regel = regel;
-            uitkomst.kolom = kolom;
+            const Plek plek = HuidigePlek(lezer, soort);
+            uitkomst.regel = plek.regel;
+            uitkomst.kolom = plek.kolom;
         }
     }
 
-    // Wine's reader answers a file cut off inside an element with empty text nodes for ever,
-    // where Windows' own ends with MX_E_INPUTEND.
-    static bool IsLeegNaHetEinde(IXmlReader& lezer, XmlNodeType soort, const Bronstroom& stroom) {
-        if (soort != XmlNodeType_Text || !stroom.Uitgeput()) {
-            return false;
-        }
-        const WCHAR* tekst = nullptr;
-        UINT lengte = 0;
-        lezer.GetValue(&tekst, &lengte);
-        return lengte == 0;
+    // Wine's reader answers some files cut off inside an element (in text, CDATA, a comment or
+    // a processing instruction) with the same node again and again, where Windows' own ends
+    // with MX_E_INPUTEND. Two nodes of one kind in a row at one place are that loop (wine gives
+    // nodes of different kinds one place at times).
+    struct Plek {
+        XmlNodeType soort = XmlNodeType_None;
+        UINT regel = 0;
+        UINT kolom = 0;
+        bool operator==(const Plek&) const = default;
+    };
+
+    static Plek HuidigePlek(IXmlReader& lezer, XmlNodeType soort) {
+        Plek plek{soort};
+        lezer.GetLineNumber(&plek.regel);
+        lezer.GetLinePosition(&plek.kolom);
+        return plek;
     }
 
     // Passes one node on; false when the events want no more.
@@ -243,13 +249,19 @@ class XmlLiteParser final : public XmlParser {
                 return gebeurtenissen.Einde(Naam(lezer));
             case XmlNodeType_Text:
             case XmlNodeType_CDATA:
-                return gebeurtenissen.Tekst(Waarde(lezer));
+                return GeefTekst(lezer, gebeurtenissen);
             case XmlNodeType_Whitespace:
                 // Inside the root it is character data, as other parsers hand it on.
-                return diepte == 0 || gebeurtenissen.Tekst(Waarde(lezer));
+                return diepte == 0 || GeefTekst(lezer, gebeurtenissen);
             default:
                 return true;
         }
+    }
+
+    // Wine's reader gives empty text nodes where a file is cut off; they carry nothing.
+    static bool GeefTekst(IXmlReader& lezer, XmlGebeurtenissen& gebeurtenissen) {
+        const std::string tekst = Waarde(lezer);
+        return tekst.empty() || gebeurtenissen.Tekst(tekst);
     }
 
     static std::string Naam(IXmlReader& lezer) {
