@@ -138,7 +138,7 @@ std::string Foutmelding(HRESULT hr) {
         {WC_E_NAMECHARACTER, "ongeldig teken in een naam"},
         {WC_E_XMLCHARACTER, "ongeldig teken"},
         {WC_E_SYNTAX, "syntaxfout"},
-        {WC_E_ROOTELEMENT, "ongeldig hoofdelement"},
+        {WC_E_ROOTELEMENT, "geen of ongeldig hoofdelement"},
         {WC_E_UNDECLAREDENTITY, "onbekende entiteit"},
         {WC_E_DTDPROHIBITED, "DTD niet toegestaan"},
         {NC_E_UNDECLAREDPREFIX, "onbekend naamruimtevoorvoegsel"},
@@ -182,7 +182,7 @@ class XmlLiteParser final : public XmlParser {
                          XmlGebeurtenissen& gebeurtenissen, Xmluitkomst& uitkomst) {
         XmlNodeType soort;
         HRESULT hr;
-        int diepte = 0;
+        Stand stand;
         Plek vorige;
         while ((hr = lezer.Read(&soort)) == S_OK) {
             const Plek plek = HuidigePlek(lezer, soort);
@@ -191,10 +191,16 @@ class XmlLiteParser final : public XmlParser {
                 break;
             }
             vorige = plek;
-            if (!Meld(lezer, soort, diepte, gebeurtenissen, uitkomst)) {
+            if (!Meld(lezer, soort, stand, gebeurtenissen, uitkomst)) {
                 uitkomst.soort = Xmluitkomst::Soort::gestopt;
                 return;
             }
+        }
+        // Wine's reader ends without a fault on a file with no root element or with text only.
+        if (hr == S_FALSE && !stand.wortelGezien) {
+            hr = static_cast<HRESULT>(WC_E_ROOTELEMENT);
+        } else if (hr == S_FALSE && stand.diepte != 0) {
+            hr = static_cast<HRESULT>(MX_E_INPUTEND);
         }
         if (FAILED(hr)) {
             uitkomst.soort = Xmluitkomst::Soort::misvormd;
@@ -204,6 +210,12 @@ class XmlLiteParser final : public XmlParser {
             uitkomst.kolom = plek.kolom;
         }
     }
+
+    // How far into the document the events are.
+    struct Stand {
+        int diepte = 0;
+        bool wortelGezien = false;
+    };
 
     // Wine's reader answers some files cut off inside an element (in text, CDATA, a comment or
     // a processing instruction) with the same node again and again, where Windows' own ends
@@ -224,7 +236,7 @@ class XmlLiteParser final : public XmlParser {
     }
 
     // Passes one node on; false when the events want no more.
-    static bool Meld(IXmlReader& lezer, XmlNodeType soort, int& diepte,
+    static bool Meld(IXmlReader& lezer, XmlNodeType soort, Stand& stand,
                      XmlGebeurtenissen& gebeurtenissen, Xmluitkomst& uitkomst) {
         switch (soort) {
             case XmlNodeType_XmlDeclaration:
@@ -235,24 +247,25 @@ class XmlLiteParser final : public XmlParser {
             case XmlNodeType_Element: {
                 const std::string naam = Naam(lezer);
                 const bool leeg = lezer.IsEmptyElement();
+                stand.wortelGezien = true;
                 if (!gebeurtenissen.Begin(naam, Naamruimte(lezer))) {
                     return false;
                 }
                 if (leeg) {
                     return gebeurtenissen.Einde(naam);
                 }
-                ++diepte;
+                ++stand.diepte;
                 return true;
             }
             case XmlNodeType_EndElement:
-                --diepte;
+                --stand.diepte;
                 return gebeurtenissen.Einde(Naam(lezer));
             case XmlNodeType_Text:
             case XmlNodeType_CDATA:
                 return GeefTekst(lezer, gebeurtenissen);
             case XmlNodeType_Whitespace:
                 // Inside the root it is character data, as other parsers hand it on.
-                return diepte == 0 || GeefTekst(lezer, gebeurtenissen);
+                return stand.diepte == 0 || GeefTekst(lezer, gebeurtenissen);
             default:
                 return true;
         }

@@ -46,10 +46,15 @@ class Verslag final : public zegelaar::XmlGebeurtenissen {
     explicit Verslag(std::size_t stop_na) : stop_na_(stop_na) {}
 
     bool Begin(std::string_view naam, std::string_view naamruimte) override {
-        return Voeg("<" + std::string(naam) + " {" + std::string(naamruimte) + "}", false);
+        return Voeg(std::string("<").append(naam).append(" {").append(naamruimte).append("}"),
+                    false);
     }
-    bool Tekst(std::string_view tekst) override { return Voeg("'" + std::string(tekst), true); }
-    bool Einde(std::string_view naam) override { return Voeg(">" + std::string(naam), false); }
+    bool Tekst(std::string_view tekst) override {
+        return Voeg(std::string("'").append(tekst), true);
+    }
+    bool Einde(std::string_view naam) override {
+        return Voeg(std::string(">").append(naam), false);
+    }
 
     std::vector<std::string> regels;
 
@@ -157,6 +162,13 @@ std::vector<Xmlgeval> Gevallen() {
          Soort::misvormd,
          "UTF-8",
          1},
+        {"xml: text without a root element",
+         "Beste boekhouder,\r\nhierbij de cijfers.",
+         {},
+         Soort::misvormd,
+         "UTF-8",
+         1},
+        {"xml: text before the root element", "abc<a/>", {}, Soort::misvormd, "UTF-8", 1},
         {"xml: stop asked for by the events",
          "<a><b>x</b><c/></a>",
          {"<a {}", "<b {}"},
