@@ -3,6 +3,7 @@
 #include "bestandstoegang.h"
 #include "controleren.h"
 #include "getal.h"
+#include "inhoudsweergave.h"
 #include "oordeel.h"
 #include "opdrachten.h"
 #include "terminaldialoog.h"
@@ -29,6 +30,9 @@ Controleverslag LeesHeel(const std::string& pad, const Omgeving& omgeving) {
 }  // namespace
 
 int Controleer(const std::string& pad, const Opdracht& opdracht, const Omgeving& omgeving) {
+    if (opdracht.inhoud || opdracht.json) {
+        return ControleerUitgebreid(pad, opdracht, omgeving);
+    }
     const std::string naam = Zichtbaar(pad, false);
     const Oordeel oordeel = Beoordeel(pad);
     if (!oordeel.herkend) {

@@ -78,12 +78,14 @@ std::vector<Opdrachthulp> Opdrachten() {
              ") of een hele reeks stukken (kies het eerste stuk: " +
              Extensies(&Auditfilesoort::eersteStukExtensie) + ") weer uit."},
         {Soort::info,
-         {"zegelaar info BESTAND..."},
-         "toont de kop van een ingepakt bestand of eerste stuk en zegt wat het bestand is; "
-         "schrijft niets. Afsluitcode 0 alleen voor een kop van dit formaat voor de soort die "
-         "de extensie noemt."},
+         {"zegelaar info BESTAND... [--json]"},
+         "toont de kop van een ingepakt bestand of eerste stuk en zegt wat het bestand is, met "
+         "daaronder de inhoud: formaat en versie, bedrijf, boekjaar en software, gelezen uit "
+         "hoogstens de eerste 4 MiB; schrijft niets. Afsluitcode 0 alleen voor een kop van dit "
+         "formaat voor de soort die de extensie noemt. Van een auditfile zelf (boek.xaf) toont "
+         "info alleen de inhoud."},
         {Soort::controleer,
-         {"zegelaar controleer BESTAND... [-q]"},
+         {"zegelaar controleer BESTAND... [--inhoud [--streng]] [--json] [-q]"},
          "pakt het hele bestand of de hele reeks stukken in het geheugen uit en vergelijkt "
          "controlegetal en aantallen bytes met de kop; schrijft niets. Ook bestanden die voor "
          "verzending zijn ingepakt worden gecontroleerd."},
@@ -125,6 +127,16 @@ const std::vector<Optiehulp>& Opties() {
         {"-q, --stil",
          "geen regel op de standaarduitvoer bij succes; meldingen en vragen blijven",
          {Soort::inpakken, Soort::uitpakken, Soort::controleer}},
+        {"--inhoud",
+         "controleer ook de inhoud, in dezelfde doorgang: goed gevormde XML, aantallen "
+         "rekeningen, relaties, dagboeken, boekingen en regels, en de exacte totalen debet en "
+         "credit tegen wat het bestand zelf opgeeft. Werkt ook op een auditfile zelf. Elke "
+         "bevinding is een fout of let op; alleen een fout maakt de afsluitcode 1.",
+         {Soort::controleer}},
+        {"--streng", "laat ook elke let op de afsluitcode 1 maken", {Soort::controleer}},
+        {"--json",
+         "een JSON-object per bestand op een eigen regel (JSON Lines), met \"schema\": 1",
+         {Soort::info, Soort::controleer}},
         {"-h, --help", "deze tekst", {}},
         {"--version", "het versienummer", {Soort::versie}},
     };

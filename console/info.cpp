@@ -7,6 +7,8 @@
 
 #include "bestandsnaam.h"
 #include "bestandstoegang.h"
+#include "inhoudsregel.h"
+#include "inhoudsweergave.h"
 #include "oordeel.h"
 #include "opdrachten.h"
 
@@ -84,7 +86,15 @@ std::string Zichtbaar(const std::string& tekst, bool alleenAscii) {
     return uit;
 }
 
-int Info(const std::string& pad, const Opdracht&, const Omgeving& omgeving) {
+int Info(const std::string& pad, const Opdracht& opdracht, const Omgeving& omgeving) {
+    if (ZoekSoortVanBron(pad) != nullptr) {
+        if (const std::optional<int> status = InfoAuditfile(pad, opdracht, omgeving)) {
+            return *status;
+        }
+    }
+    if (opdracht.json) {
+        return InfoJson(pad, omgeving);
+    }
     const Oordeel oordeel = Beoordeel(pad);
     Regels regels = {{"Bestand", Zichtbaar(pad, false)}};
     if (oordeel.geopend) {
@@ -108,6 +118,9 @@ int Info(const std::string& pad, const Opdracht&, const Omgeving& omgeving) {
     for (const auto& [label, waarde] : regels) {
         std::fprintf(omgeving.uit, "%-34s %s\n", (std::string(label) + ":").c_str(),
                      waarde.c_str());
+    }
+    if (oordeel.herkend) {
+        DrukInhoud(omgeving.uit, LeesOverzichtVan(pad));
     }
     return oordeel.inOrde ? afsluitGelukt : afsluitGeweigerd;
 }

@@ -44,6 +44,21 @@ bool IsHulp(const std::string& a) {
     return a == "--help" || a == "-h";
 }
 
+// The content options: --json for info and controleer, --inhoud and --streng for controleer.
+bool ZetInhoudsoptie(const std::string& optie, Opdracht& opdracht) {
+    const bool leest = opdracht.soort == Soort::info || opdracht.soort == Soort::controleer;
+    if (optie == "--json" && leest) {
+        opdracht.json = true;
+    } else if (optie == "--inhoud" && opdracht.soort == Soort::controleer) {
+        opdracht.inhoud = true;
+    } else if (optie == "--streng" && opdracht.soort == Soort::controleer) {
+        opdracht.streng = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // Applies one option to the command; false when it does not belong there.
 bool ZetOptie(const std::string& optie, Opdracht& opdracht, std::string& fout) {
     const bool schrijft = opdracht.soort == Soort::inpakken || opdracht.soort == Soort::uitpakken;
@@ -53,6 +68,9 @@ bool ZetOptie(const std::string& optie, Opdracht& opdracht, std::string& fout) {
     }
     if ((optie == "-q" || optie == "--stil") && opdracht.soort != Soort::info) {
         opdracht.stil = true;
+        return true;
+    }
+    if (ZetInhoudsoptie(optie, opdracht)) {
         return true;
     }
     const bool isJa = optie == "--ja";

@@ -18,7 +18,10 @@ struct Opdracht {
     // when the command runs (see Taken), since a folder can only be told on disk.
     std::vector<std::string> bestanden;
     bool voorVerzending = false;
-    bool stil = false;  // -q: no success line
+    bool stil = false;    // -q: no success line
+    bool inhoud = false;  // controleer --inhoud: the content check too
+    bool streng = false;  // --streng: a finding to note counts as a fault
+    bool json = false;    // info and controleer: JSON Lines
     Antwoord antwoord = Antwoord::vragen;
     // Pack threads as given with -j, --threads or --draden; 0 means one per core.
     unsigned draden = 1;

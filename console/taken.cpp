@@ -105,7 +105,8 @@ int VoerUit(const Opdracht& opdracht, const Omgeving& omgeving) {
     int eersteFout = afsluitGelukt;
     std::size_t gelukt = 0;
     for (const Taak& taak : verdeling.taken) {
-        if (opdracht.soort == Soort::info && &taak != &verdeling.taken.front()) {
+        // JSON Lines: one object a line, no blank line between.
+        if (opdracht.soort == Soort::info && !opdracht.json && &taak != &verdeling.taken.front()) {
             std::fputc('\n', omgeving.uit);
         }
         const int status = VoerTaakUit(taak, opdracht, omgeving);
