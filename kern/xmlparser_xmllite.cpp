@@ -113,11 +113,19 @@ std::string NaarUtf8(const WCHAR* tekst, UINT lengte) {
     if (tekst == nullptr || lengte == 0) {
         return {};
     }
-    const int n = WideCharToMultiByte(CP_UTF8, 0, tekst, static_cast<int>(lengte), nullptr, 0,
-                                      nullptr, nullptr);
-    std::string uit(static_cast<std::size_t>(std::max(n, 0)), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, tekst, static_cast<int>(lengte), uit.data(), n, nullptr,
-                        nullptr);
+    // Names and most values are ASCII; copying them spares two calls into the system per node.
+    std::string uit(lengte, '\0');
+    for (UINT i = 0; i < lengte; ++i) {
+        if (tekst[i] >= 0x80) {
+            const int n = WideCharToMultiByte(CP_UTF8, 0, tekst, static_cast<int>(lengte), nullptr,
+                                              0, nullptr, nullptr);
+            uit.assign(static_cast<std::size_t>(std::max(n, 0)), '\0');
+            WideCharToMultiByte(CP_UTF8, 0, tekst, static_cast<int>(lengte), uit.data(), n, nullptr,
+                                nullptr);
+            return uit;
+        }
+        uit[i] = static_cast<char>(tekst[i]);
+    }
     return uit;
 }
 
@@ -142,6 +150,7 @@ std::string Foutmelding(HRESULT hr) {
         {WC_E_UNDECLAREDENTITY, "onbekende entiteit"},
         {WC_E_DTDPROHIBITED, "DTD niet toegestaan"},
         {NC_E_UNDECLAREDPREFIX, "onbekend naamruimtevoorvoegsel"},
+        {NC_E_QNAMECHARACTER, "ongeldig teken in een naam"},
     };
     const auto waarde = static_cast<unsigned long>(hr);
     char code[16];
