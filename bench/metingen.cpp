@@ -14,9 +14,14 @@
 #include <isa-l/igzip_lib.h>
 #endif
 
+#include <expat.h>
+
 #include "auditfilesoort.h"
 #include "blok.h"
+#include "bytebronnen.h"
 #include "controleren.h"
+#include "inhoudscontroleren.h"
+#include "inhoudsoverzicht.h"
 #include "inpakken.h"
 #include "stilledialoog.h"
 #include "uitpakken.h"
@@ -165,6 +170,35 @@ bool IsalUitpakken(const std::string& bron, const std::string& doel, bool schrij
 }
 #endif
 
+// expat alone over the unpacked file, with no handlers and its own buffers: the speed the
+// content check is held against.
+bool ExpatAlleen(const std::string& bron) {
+    Bestand in(std::fopen(bron.c_str(), "rb"));
+    XML_Parser parser = XML_ParserCreateNS(nullptr, '\x01');
+    bool goed = in && parser;
+    for (bool laatste = false; goed && !laatste;) {
+        constexpr int stuk = 256 * 1024;
+        void* buffer = XML_GetBuffer(parser, stuk);
+        const std::size_t n = buffer ? std::fread(buffer, 1, stuk, in.get()) : 0;
+        laatste = n == 0;
+        goed = buffer && XML_ParseBuffer(parser, static_cast<int>(n), laatste) == XML_STATUS_OK;
+    }
+    if (parser) {
+        XML_ParserFree(parser);
+    }
+    return goed;
+}
+
+// The summary of a packed file as `info` reads it; the bytes it inflated for that as output.
+bool Overzicht(const std::string& ingepakt, std::uint64_t& uitgepakt) {
+    Ingepaktbron bron(ingepakt, overzichtGrens);
+    const std::unique_ptr<XmlParser> parser = MaakXmlParser();
+    const bool gelezen =
+        bron.Geopend() && parser && LeesOverzicht(bron, *parser).bedrijfsnaam.has_value();
+    uitgepakt = bron.Uitgepakt();
+    return gelezen;
+}
+
 }  // namespace
 
 long PiekgeheugenKiB() {
@@ -207,6 +241,21 @@ Meetuitkomst Meet(const std::string& soort, const std::string& map, int niveau, 
         start = begin(Pad(map, "kern-terug.xaf"));
         uitkomst.gelukt =
             UitpakkenBestand(dialoog, kern, doel, XmlFinancieel.kenmerk, "") == uitpakGelukt;
+    } else if (soort == "expat-alleen") {
+        start = Klok::now();
+        uitkomst.gelukt = ExpatAlleen(bron);
+    } else if (soort == "kern-inhoud") {
+        start = Klok::now();
+        const Volledigverslag v = ControleerIngepaktMetInhoud(kern);
+        uitkomst.gelukt = v.stroom.Heel() && !v.inhoud.HeeftFout() && v.inhoud.regels > 0;
+        uitkomst.seconden = std::chrono::duration<double>(Klok::now() - start).count();
+        uitkomst.uitvoer = v.inhoud.regels;
+        return uitkomst;
+    } else if (soort == "kern-overzicht") {
+        start = Klok::now();
+        uitkomst.gelukt = Overzicht(kern, uitkomst.uitvoer);
+        uitkomst.seconden = std::chrono::duration<double>(Klok::now() - start).count();
+        return uitkomst;
     } else if (soort == "kern-controleren") {
         start = Klok::now();
         uitkomst.gelukt = ControleerIngepakt(kern).Heel();

@@ -16,7 +16,9 @@ struct Meetuitkomst {
 // Runs operation `soort` on the files in `map`: "kern-inpakken", "kern-uitpakken",
 // "kern-controleren", "zlib-inpakken", "zlib-uitpakken", "isal-uitpakken" (the zlib loop
 // with ISA-L's inflate), "isal-uitpakken-draad" (that with a second thread that writes), or
-// "leeg" (nothing, for the bare process's memory).
+// "leeg" (nothing, for the bare process's memory); for the content: "expat-alleen" (expat
+// with no handlers over the unpacked file), "kern-inhoud" (`controleer --inhoud`: output is the
+// lines counted) and "kern-overzicht" (`info`'s summary: output is the bytes it inflated).
 // `niveau` 9 packs for sending; `draden` goes to the pack engine.
 Meetuitkomst Meet(const std::string& soort, const std::string& map, int niveau, unsigned draden);
 

@@ -2,10 +2,11 @@
 // loop, in turns, several rounds, each run in a fresh process, and prints speed, the ratio of
 // each run to its reference in the same round, packed size and peak memory.
 //
-//   zegelaarbench [-g GROOTTE] [-r RONDES] [-j DRADEN] [-m MAP] [-8] [-u] [-z ZLIBBANK]
+//   zegelaarbench [-g GROOTTE] [-r RONDES] [-j DRADEN] [-m MAP] [-8] [-u] [-i] [-z ZLIBBANK]
 //
 // GROOTTE in bytes or with k, M or G (default 200M); -8 leaves out the level 9 rows; -u
-// packs once, unmeasured, and measures only unpacking and checking. ZLIBBANK is this program
+// packs once, unmeasured, and measures only unpacking and checking; -i measures the content
+// instead: `controleer --inhoud` against expat alone, and the summary of `info`. ZLIBBANK is this program
 // built without ISA-L: its engines give rows of their own, for unpacking and checking with
 // zlib in the same rounds.
 #include <fcntl.h>
@@ -173,6 +174,19 @@ std::uint64_t LeesGrootte(const std::string& tekst) {
     return rest.empty() || schuif ? n << schuif : 0;
 }
 
+// The content rows: the packed file is made in the first round, then the check is held
+// against expat alone and the summary is timed on its own.
+std::vector<Rij> Inhoudsrijen() {
+    return {
+        {"Zegelaar inpakken, niveau 8", "kern-inpakken", 8, 1, -1, true},
+        {"expat alleen, zonder handlers, uitgepakt bestand", "expat-alleen", 8, 1, -1},
+        {"Zegelaar controleer --inhoud (uitvoer: regels)", "kern-inhoud", 8, 1, 1},
+        {"Zegelaar controleer, alleen de stroom", "kern-controleren", 8, 1, 1},
+        {"Zegelaar info, inhoud (uitvoer: bytes uitgepakt)", "kern-overzicht", 8, 1, -1},
+        {"leeg proces (ondergrens geheugen)", "leeg", 8, 1, -1},
+    };
+}
+
 std::vector<Rij> Rijen(unsigned draden, bool ookNiveau9, bool metPigz, bool alleenUitpakken,
                        const std::string& zlibBank) {
     const std::string j = ", -j " + std::to_string(draden);
@@ -271,6 +285,7 @@ int Bank(int argc, char** argv) {
     std::string map = (std::filesystem::temp_directory_path() / "zegelaarbench").string();
     bool ookNiveau9 = true;
     bool alleenUitpakken = false;
+    bool inhoud = false;
     std::string zlibBank;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -287,12 +302,14 @@ int Bank(int argc, char** argv) {
             ookNiveau9 = false;
         } else if (a == "-u") {
             alleenUitpakken = true;
+        } else if (a == "-i") {
+            inhoud = true;
         } else if (a == "-z" && waarde) {
             zlibBank = std::filesystem::absolute(argv[++i]).string();
         } else {
             std::fprintf(stderr,
-                         "gebruik: %s [-g GROOTTE] [-r RONDES] [-j DRADEN] [-m MAP] [-8] [-u] [-z "
-                         "ZLIBBANK]\n",
+                         "gebruik: %s [-g GROOTTE] [-r RONDES] [-j DRADEN] [-m MAP] [-8] [-u] [-i] "
+                         "[-z ZLIBBANK]\n",
                          argv[0]);
             return 2;
         }
@@ -313,7 +330,8 @@ int Bank(int argc, char** argv) {
     double belastingVoor[1] = {0};
     getloadavg(belastingVoor, 1);
     const bool metPigz = Draai({"pigz", "--version"}, "/dev/null").gelukt;
-    const std::vector<Rij> rijen = Rijen(draden, ookNiveau9, metPigz, alleenUitpakken, zlibBank);
+    const std::vector<Rij> rijen =
+        inhoud ? Inhoudsrijen() : Rijen(draden, ookNiveau9, metPigz, alleenUitpakken, zlibBank);
     std::vector<Uitslag> uitslagen(rijen.size());
     const std::string zelf = std::filesystem::read_symlink("/proc/self/exe").string();
     for (int ronde = 1; ronde <= rondes; ++ronde) {

@@ -81,7 +81,30 @@ def uitpak_seeds():
         schrijf("uitpakken_fuzz", naam, bytes([keuze]) + grootte + staart + trailer)
 
 
+def inhoud_seeds():
+    # The first byte draws the piece sizes of the second reading; the rest is the file.
+    kop = (b"<header><fiscalYear>2025</fiscalYear><startDate>2025-01-01</startDate>"
+           b"<endDate>2025-12-31</endDate><softwareDesc>Boekhouder</softwareDesc></header>")
+    regel = b"<trLine><accID>%s</accID><amnt>%s</amnt><amntTp>%s</amntTp></trLine>"
+    boeking = (b"<transaction><nr>1</nr><trDt>2025-03-14</trDt>" + regel % (b"1300", b"121.00", b"D")
+               + regel % (b"8000", b"121", b"C") + b"</transaction>")
+    bedrijf = (b"<company><companyIdent>1</companyIdent><companyName>Caf\xe9</companyName>"
+               b"<generalLedger><ledgerAccount><accID>1300</accID></ledgerAccount></generalLedger>"
+               b"<transactions><linesCount>2</linesCount><totalDebit>121.00</totalDebit>"
+               b"<totalCredit>121.00</totalCredit><journal><jrnID>VK</jrnID>" + boeking +
+               b"</journal></transactions></company>")
+    for naam, versie, codering in [("xaf32", b"XAF/3.2", b"windows-1252"),
+                                   ("xaf40", b"XmlauditfileXAF_4.0", b"ISO-8859-1")]:
+        schrijf("inhoud_fuzz", naam, b"\x07<?xml version=\"1.0\" encoding=\"" + codering +
+                b"\"?>\n<auditfile xmlns=\"http://www.auditfiles.nl/" + versie + b"\">" + kop +
+                bedrijf + b"</auditfile>")
+    schrijf("inhoud_fuzz", "xaf2", b"\x03\xef\xbb\xbf<auditfile><header><auditfileVersion>"
+            b"CLAIR2.00.00</auditfileVersion></header></auditfile>")
+    schrijf("inhoud_fuzz", "klassiek", b"\x05CLAIR1.00.00" + b"Pakket".ljust(50) + b"\r\n")
+
+
 if __name__ == "__main__":
     kop_seeds()
     naam_seeds()
     uitpak_seeds()
+    inhoud_seeds()

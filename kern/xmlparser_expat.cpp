@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -60,14 +61,15 @@ struct Lopend {
     }
 };
 
-// Splits expat's "uri\x01local" into local name and namespace.
+// Splits expat's "uri\x01local" into local name and namespace; this runs for every element of
+// files of gigabytes, so the library's vectorised search does the scanning.
 std::pair<std::string_view, std::string_view> Naam(const XML_Char* volledig) {
-    const std::string_view v(volledig);
-    const std::size_t scheiding = v.find(naamruimteScheiding);
-    if (scheiding == std::string_view::npos) {
-        return {v, {}};
+    const XML_Char* scheiding = std::strrchr(volledig, naamruimteScheiding);
+    if (scheiding == nullptr) {
+        return {std::string_view(volledig), {}};
     }
-    return {v.substr(scheiding + 1), v.substr(0, scheiding)};
+    return {std::string_view(scheiding + 1),
+            std::string_view(volledig, static_cast<std::size_t>(scheiding - volledig))};
 }
 
 void XMLCALL BijBegin(void* gebruiker, const XML_Char* naam, const XML_Char**) {
