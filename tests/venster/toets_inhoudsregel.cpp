@@ -2,6 +2,7 @@
 // file itself on "Inpakken" and from its packed stream on "Uitpakken", and the line for a file
 // that is no XML.
 #include <fstream>
+#include <string>
 
 #include "gevallen.h"
 #include "hoofdvensteropstelling.h"
@@ -35,6 +36,21 @@ void LeegZolangNietsGekozen(ToetsToepassing& t) {
         const LONG_PTR stijl = ::GetWindowLongPtrA(::GetDlgItem(p, IDC_INHOUD), GWL_STYLE);
         CHECK((stijl & ES_READONLY) != 0);
         CHECK((stijl & WS_TABSTOP) == 0);
+        // Inside the page and clear of every control the template has.
+        RECT regel;
+        RECT pagina;
+        ::GetWindowRect(::GetDlgItem(p, IDC_INHOUD), &regel);
+        ::GetWindowRect(p, &pagina);
+        RECT binnen;
+        CHECK(::IntersectRect(&binnen, &regel, &pagina) && ::EqualRect(&binnen, &regel));
+        for (HWND c = ::GetWindow(p, GW_CHILD); c != nullptr; c = ::GetWindow(c, GW_HWNDNEXT)) {
+            RECT vlak;
+            ::GetWindowRect(c, &vlak);
+            if (c != ::GetDlgItem(p, IDC_INHOUD) && ::IntersectRect(&binnen, &regel, &vlak)) {
+                toets::Mislukt(__FILE__, __LINE__,
+                               "the line overlaps control " + std::to_string(::GetDlgCtrlID(c)));
+            }
+        }
     }
 }
 
