@@ -69,7 +69,9 @@ std::string Codeer(std::string_view utf8, std::string_view codering) {
 }
 
 std::string Veld(std::string_view naam, std::string_view waarde) {
-    return "<" + std::string(naam) + ">" + std::string(waarde) + "</" + std::string(naam) + ">\n";
+    std::string veld;
+    veld.append("<").append(naam).append(">").append(waarde);
+    return veld.append("</").append(naam).append(">\n");
 }
 
 std::string Centen(std::int64_t c) {

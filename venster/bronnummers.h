@@ -27,6 +27,7 @@
 #define IDC_UITPAKKEN 1010
 #define IDC_BLADER_DOEL 1011
 #define IDC_INPAKKEN 1012
+#define IDC_INHOUD 1013
 
 // The system menu command of the about item; the low four bits are free for the system.
 #define IDM_OVER 0x0010

@@ -5,6 +5,7 @@
 
 #include "bestandsnaam.h"
 #include "bronnummers.h"
+#include "inhoudsregelveld.h"
 #include "inpakactie.h"
 #include "paginabediening.h"
 #include "platform/filedialog.h"
@@ -27,6 +28,7 @@ const MessageMap* CDialoogInpakken::Map() {
 BOOL CDialoogInpakken::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     ZetBladerIconen(*this);
+    MaakInhoudsregel(*this);
     OnChangeBron();
     return TRUE;
 }
@@ -36,7 +38,9 @@ bool CDialoogInpakken::IsVoorVerzending() const {
 }
 
 void CDialoogInpakken::OnChangeBron() {
-    const bool bruikbaar = IsBronBruikbaar(GetDlgItemText(IDC_BRON));
+    const std::string bron = GetDlgItemText(IDC_BRON);
+    const bool bruikbaar = IsBronBruikbaar(bron);
+    ZetInhoudsregel(*this, bruikbaar ? bron : std::string());
     ZetBruikbaar(
         *this,
         {IDC_INPAKKEN, IDC_VOOR_VERZENDING, IDC_SOORT, IDC_DOEL_LABEL, IDC_DOEL, IDC_BLADER_DOEL},

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "bronnummers.h"
+#include "inhoudsregelveld.h"
 #include "paginabediening.h"
 #include "platform/filedialog.h"
 #include "uitpakactie.h"
@@ -25,12 +26,15 @@ const MessageMap* CDialoogUitpakken::Map() {
 BOOL CDialoogUitpakken::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     ZetBladerIconen(*this);
+    MaakInhoudsregel(*this);
     OnChangeBron();
     return TRUE;
 }
 
 void CDialoogUitpakken::OnChangeBron() {
-    const bool bruikbaar = IsBronBruikbaar(GetDlgItemText(IDC_BRON));
+    const std::string bron = GetDlgItemText(IDC_BRON);
+    const bool bruikbaar = IsBronBruikbaar(bron);
+    ZetInhoudsregel(*this, bruikbaar ? bron : std::string());
     ZetBruikbaar(*this, {IDC_UITPAKKEN, IDC_SOORT, IDC_DOEL_LABEL, IDC_DOEL, IDC_BLADER_DOEL},
                  bruikbaar);
 }

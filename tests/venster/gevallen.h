@@ -14,3 +14,4 @@ std::vector<toets::Geval> BronnenGevallen(ToetsToepassing& toepassing);
 std::vector<toets::Geval> SjablonenGevallen(ToetsToepassing& toepassing);
 std::vector<toets::Geval> LaagGevallen(ToetsToepassing& toepassing);
 std::vector<toets::Geval> ToetsenbordGevallen(ToetsToepassing& toepassing);
+std::vector<toets::Geval> InhoudsregelGevallen(ToetsToepassing& toepassing);

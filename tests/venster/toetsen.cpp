@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     std::vector<toets::Geval> gevallen;
     for (auto groep :
          {VoortgangGevallen, InpakpaginaGevallen, UitpakpaginaGevallen, HoofdvensterGevallen,
-          BronnenGevallen, SjablonenGevallen, LaagGevallen, ToetsenbordGevallen}) {
+          BronnenGevallen, SjablonenGevallen, LaagGevallen, ToetsenbordGevallen,
+          InhoudsregelGevallen}) {
         auto deel = groep(toepassing);
         gevallen.insert(gevallen.end(), deel.begin(), deel.end());
     }
