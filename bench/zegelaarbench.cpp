@@ -9,8 +9,8 @@
 //
 // GROOTTE in bytes or with k, M or G (default 200M); -8 leaves out the level 9 rows; -u
 // packs once, unmeasured, and measures only unpacking and checking; -i measures the content
-// instead: `controleer --inhoud` against expat alone, and the summary of `info`. ZLIBBANK is this program
-// built without ISA-L: its engines give rows of their own, for unpacking and checking with
+// instead: `controleer --inhoud` against expat alone, and the summary of `info`. ZLIBBANK is this
+// program built without ISA-L: its engines give rows of their own, for unpacking and checking with
 // zlib in the same rounds.
 #include <fcntl.h>
 #include <spawn.h>

@@ -5,8 +5,8 @@
 
 #include "bestandsnaam.h"
 #include "blok.h"
-#include "maakinflater.h"
 #include "inpakkop.h"
+#include "maakinflater.h"
 
 namespace zegelaar {
 

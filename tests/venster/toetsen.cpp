@@ -7,10 +7,9 @@
 int main(int argc, char** argv) {
     ToetsToepassing toepassing;
     std::vector<toets::Geval> gevallen;
-    for (auto groep :
-         {VoortgangGevallen, InpakpaginaGevallen, UitpakpaginaGevallen, HoofdvensterGevallen,
-          BronnenGevallen, SjablonenGevallen, LaagGevallen, ToetsenbordGevallen,
-          InhoudsregelGevallen}) {
+    for (auto groep : {VoortgangGevallen, InpakpaginaGevallen, UitpakpaginaGevallen,
+                       HoofdvensterGevallen, BronnenGevallen, SjablonenGevallen, LaagGevallen,
+                       ToetsenbordGevallen, InhoudsregelGevallen}) {
         auto deel = groep(toepassing);
         gevallen.insert(gevallen.end(), deel.begin(), deel.end());
     }
