@@ -147,6 +147,7 @@ int KnipAlsGevraagd(Gebruikersdialoog& dialoog, const std::string& pad,
     Bestandsstatus status;
     const Bestand ingepakt = OpenTeKnippen(pad, status);
     if (!ingepakt) {
+        RuimOudeStukken(pad, stukPatroon, 0);
         return Faal(dialoog, VulIn(meldingNietTeLezen, pad), inpakBronNietOpen);
     }
     if (status.grootte <= blokGrootte || !dialoog.VraagJaNee(vraagKnippen)) {
@@ -159,9 +160,14 @@ int KnipAlsGevraagd(Gebruikersdialoog& dialoog, const std::string& pad,
     }
     // The window outlives the copying: the buffer and the wait cursor are gone before the wait
     // for "Sluiten", and on a failure the window closes after the message.
-    return MetVoortgang([&](std::optional<OpenVoortgang>& voortgang) {
+    const int r = MetVoortgang([&](std::optional<OpenVoortgang>& voortgang) {
         return Knip(dialoog, ingepakt.get(), status, pad, stukPatroon, voortgang, gesneden);
     });
+    if (r != inpakGelukt) {
+        // The failure is reported; no old piece should follow the whole new ones.
+        RuimOudeStukken(pad, stukPatroon, gesneden);
+    }
+    return r;
 }
 
 }  // namespace
@@ -170,10 +176,6 @@ int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,
                      std::string_view stukPatroon, std::uint32_t* gesneden) {
     std::uint32_t nieuw = 0;
     const int r = KnipAlsGevraagd(dialoog, pad, stukPatroon, nieuw);
-    if (r != inpakGelukt) {
-        // After a failure, already reported, no old piece should follow the whole new ones.
-        RuimOudeStukken(pad, stukPatroon, nieuw);
-    }
     if (gesneden) {
         *gesneden = nieuw;
     }
