@@ -97,7 +97,6 @@ int Inpakken(const Taak& taak, const Opdracht& opdracht, const Omgeving& omgevin
             return afsluitGeweigerd;
         }
     }
-    const std::uint64_t bronOmvang = Omvang(taak.bron);
     Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal);
     Terminaldialoog dialoog(omgeving.fouten, omgeving.invoer, opdracht.antwoord,
                             omgeving.invoerIsTerminal, voortgang, omgeving.vrager);
@@ -111,8 +110,8 @@ int Inpakken(const Taak& taak, const Opdracht& opdracht, const Omgeving& omgevin
     const std::string naam = Zichtbaar(uitkomst.geschreven, false);
     std::fprintf(omgeving.uit, "Ingepakt: %s (%llu bytes, %s van %llu bytes)\n", naam.c_str(),
                  static_cast<unsigned long long>(uitkomst.grootte),
-                 Verhouding(uitkomst.grootte, bronOmvang).c_str(),
-                 static_cast<unsigned long long>(bronOmvang));
+                 Verhouding(uitkomst.grootte, uitkomst.bronGrootte).c_str(),
+                 static_cast<unsigned long long>(uitkomst.bronGrootte));
     if (uitkomst.stukken > 0) {
         const std::string_view patroon = ZoekSoortVanBron(taak.bron)->stukPatroon;
         std::fprintf(

@@ -1,19 +1,14 @@
 // What an action reports after its engine ran.
 #include "actie.h"
 
-#include "bestandstoegang.h"
-
 namespace zegelaar {
 
-Actieuitkomst Uitgevoerd(int resultaat, const std::string& doel, std::uint32_t stukken) {
-    Actieuitkomst uitkomst{Afloop::uitgevoerd, resultaat, {}, 0, 0};
-    Bestandsstatus status;
-    if (resultaat == 0 && LeesStatus(doel, status)) {
-        uitkomst.geschreven = doel;
-        uitkomst.grootte = status.grootte;
-        uitkomst.stukken = stukken;
+Actieuitkomst Uitgevoerd(int resultaat, const std::string& doel, const Verwerkt& verwerkt) {
+    if (resultaat != 0) {
+        return {Afloop::uitgevoerd, resultaat, {}, 0, 0};
     }
-    return uitkomst;
+    return {Afloop::uitgevoerd, resultaat,        doel,
+            verwerkt.grootte,   verwerkt.stukken, verwerkt.bronGrootte};
 }
 
 }  // namespace zegelaar

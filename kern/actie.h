@@ -20,10 +20,12 @@ struct Actieuitkomst {
     Afloop afloop = Afloop::uitgevoerd;
     int resultaat = 0;
     // After success: the file written (packed file or audit file), its size, and the
-    // diskette pieces cut from a packed file (0 when it was not cut).
+    // diskette pieces cut from a packed file (0 when it was not cut); after a pack also the
+    // size of the source it read. The engines count the sizes while they work.
     std::string geschreven;
     std::uint64_t grootte = 0;
     std::uint32_t stukken = 0;
+    std::uint64_t bronGrootte = 0;
 };
 
 // Shows why a page check stopped the action.
@@ -32,8 +34,15 @@ inline Actieuitkomst Geweigerd(Gebruikersdialoog& dialoog, const std::string& me
     return {Afloop::geweigerd, 0, {}, 0, 0};
 }
 
+// What an engine that ran reports on success, from its own counts.
+struct Verwerkt {
+    std::uint64_t grootte = 0;
+    std::uint32_t stukken = 0;
+    std::uint64_t bronGrootte = 0;
+};
+
 // The outcome of an engine that ran: on success, what it wrote.
-Actieuitkomst Uitgevoerd(int resultaat, const std::string& doel, std::uint32_t stukken = 0);
+Actieuitkomst Uitgevoerd(int resultaat, const std::string& doel, const Verwerkt& verwerkt);
 
 inline constexpr const char* meldingGeenNaam = "Er is geen (geldige) bestandsnaam opgegeven!";
 inline constexpr const char* meldingBestaatNiet = "Het opgegeven bestand bestaat niet!";

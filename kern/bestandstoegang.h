@@ -155,6 +155,11 @@ bool NaamBezet(const std::string& pad);
 // True when something of that name exists, whether or not it can be read.
 bool PadBestaat(const std::string& pad);
 
+// What stands under a name itself, a link not followed. `onbekend` when the system can't say:
+// an error other than that nothing is there (or that no such name can be) is not a gap.
+enum class Naamstaat { niets, bestand, ander, onbekend };
+Naamstaat LeesNaamstaat(const std::string& pad);
+
 // Deletes a file; true on success.
 bool VerwijderBestand(const std::string& pad);
 

@@ -292,6 +292,15 @@ bool PadBestaat(const std::string& pad) {
     return Stat(pad, s) == 0;
 }
 
+Naamstaat LeesNaamstaat(const std::string& pad) {
+    StatRecord s{};
+    if (ZonderOnderbreking([&] { return ::lstat(pad.c_str(), &s); }) != 0) {
+        const bool niets = errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG;
+        return niets ? Naamstaat::niets : Naamstaat::onbekend;
+    }
+    return S_ISREG(s.st_mode) ? Naamstaat::bestand : Naamstaat::ander;
+}
+
 bool VerwijderBestand(const std::string& pad) {
     return ZonderOnderbreking([&] { return ::unlink(pad.c_str()); }) == 0;
 }

@@ -244,6 +244,19 @@ bool PadBestaat(const std::string& pad) {
     return Stat(pad, s) == 0;
 }
 
+Naamstaat LeesNaamstaat(const std::string& pad) {
+    const DWORD kenmerken = GetFileAttributesW(BreedPad(pad).c_str());
+    if (kenmerken == INVALID_FILE_ATTRIBUTES) {
+        const DWORD fout = GetLastError();
+        const bool niets = fout == ERROR_FILE_NOT_FOUND || fout == ERROR_PATH_NOT_FOUND ||
+                           fout == ERROR_INVALID_NAME || fout == ERROR_FILENAME_EXCED_RANGE;
+        return niets ? Naamstaat::niets : Naamstaat::onbekend;
+    }
+    const DWORD geenBestand =
+        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+    return (kenmerken & geenBestand) == 0 ? Naamstaat::bestand : Naamstaat::ander;
+}
+
 bool VerwijderBestand(const std::string& pad) {
     return DeleteFileW(BreedPad(pad).c_str()) != 0;
 }

@@ -67,10 +67,10 @@ Actieuitkomst Inpakken(Gebruikersdialoog& dialoog, const std::string& gekozenBro
         dialoog.ToonMelding(meldingAfgebroken);
         return {Afloop::nietVervangen, 0, {}, 0, 0};
     }
-    std::uint32_t stukken = 0;
+    Inpakverslag verslag;
     const int resultaat = InpakkenBestand(dialoog, bron, doel, voorVerzending, soort->kenmerk,
-                                          soort->stukPatroon, draden, &stukken);
-    return Uitgevoerd(resultaat, doel, stukken);
+                                          soort->stukPatroon, draden, &verslag);
+    return Uitgevoerd(resultaat, doel, {verslag.ingepakt, verslag.stukken, verslag.bronGrootte});
 }
 
 }  // namespace zegelaar

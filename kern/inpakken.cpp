@@ -168,9 +168,10 @@ std::unique_ptr<Inpakpers> MaakPers(const Perswerk& werk, int niveau, unsigned d
 
 // The pack's one progress window and one end, whichever compressor writes the stream: the
 // window opens in `voortgang` once the compressor is set up, and the header is finished once
-// the stream is whole. Returns 0 or the failure's result, its message shown.
+// the stream is whole. Returns 0 or the failure's result, its message shown; `telling` hears
+// the stream's counts.
 int Pers(Gebruikersdialoog& dialoog, Inpakpers& pers, const Inpakbron& bron, const InpakKop& kop,
-         TijdelijkBestand& doel, std::optional<OpenVoortgang>& voortgang) {
+         TijdelijkBestand& doel, std::optional<OpenVoortgang>& voortgang, Inpaktelling& telling) {
     if (const int r = pers.Start(dialoog); r != inpakGelukt) {
         return r;
     }
@@ -180,6 +181,7 @@ int Pers(Gebruikersdialoog& dialoog, Inpakpers& pers, const Inpakbron& bron, con
     if (uitkomst.resultaat != inpakGelukt) {
         return uitkomst.resultaat;
     }
+    telling = uitkomst.telling;
     return RondInpakkenAf(dialoog, bron, kop, doel, uitkomst.telling);
 }
 
@@ -197,10 +199,10 @@ int MaakDoel(Gebruikersdialoog& dialoog, const std::string& bron, TijdelijkBesta
 
 // One pack's work, from the provisional header until the packed file is in place. The source,
 // the header and both buffers end with it; the progress window that the compression opens in
-// `voortgang` does not.
+// `voortgang` does not. `verslag` hears the sizes of a packed file that took its name.
 int PakIn(Gebruikersdialoog& dialoog, const std::string& bron, bool voorVerzending,
           std::string_view kenmerk, unsigned draden, TijdelijkBestand& doelBestand,
-          std::optional<OpenVoortgang>& voortgang) {
+          std::optional<OpenVoortgang>& voortgang, Inpakverslag& verslag) {
     // The source, open, with its state before the first read; then the provisional header from
     // its status. A status that can't be read is a failure, never a header of zeros.
     Bestand bronBestand = OpenOmTeLezen(bron);
@@ -228,25 +230,38 @@ int PakIn(Gebruikersdialoog& dialoog, const std::string& bron, bool voorVerzendi
     const Perswerk werk{bronBestand.get(), doelBestand.get(), invoer.get(),
                         uitvoer.get(),     kopEnVul,          inpakbron.voor.grootte};
     const std::unique_ptr<Inpakpers> pers = MaakPers(werk, voorVerzending ? 9 : 8, draden);
-    return Pers(dialoog, *pers, inpakbron, kop, doelBestand, voortgang);
+    Inpaktelling telling;
+    if (const int r = Pers(dialoog, *pers, inpakbron, kop, doelBestand, voortgang, telling);
+        r != inpakGelukt) {
+        return r;
+    }
+    verslag.bronGrootte = telling.totaalIn;
+    verslag.ingepakt = kopEnVul + telling.totaalUit;
+    return inpakGelukt;
 }
 
 }  // namespace
 
 int InpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const std::string& doel,
                     bool voorVerzending, std::string_view kenmerk, std::string_view stukPatroon,
-                    unsigned draden, std::uint32_t* stukken) {
+                    unsigned draden, Inpakverslag* verslag) {
     // The target and the progress window outlive the work: the source, the buffers and the
     // compressor are gone before the wait for "Sluiten", and after a failure the window
     // closes before the unfinished target is removed.
     TijdelijkBestand doelBestand(dialoog, doel);
+    Inpakverslag gedaan;
     if (const int r = MetVoortgang([&](std::optional<OpenVoortgang>& voortgang) {
-            return PakIn(dialoog, bron, voorVerzending, kenmerk, draden, doelBestand, voortgang);
+            return PakIn(dialoog, bron, voorVerzending, kenmerk, draden, doelBestand, voortgang,
+                         gedaan);
         });
         r != inpakGelukt) {
         return r;
     }
-    return KnippenInStukken(dialoog, doel, stukPatroon, stukken);
+    const int r = KnippenInStukken(dialoog, doel, stukPatroon, &gedaan.stukken);
+    if (verslag) {
+        *verslag = gedaan;
+    }
+    return r;
 }
 
 }  // namespace zegelaar

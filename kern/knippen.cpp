@@ -24,6 +24,8 @@ constexpr const char* meldingGeenKopieerbuffer = "Onvoldoende geheugen voor kopi
 constexpr const char* meldingStukNietGemaakt = "Diskettebestand\n%s\nkan niet gemaakt worden.";
 constexpr const char* meldingNietTeLezen =
     "Het ingepakte bestand\n%s\nkan niet verder gelezen worden.";
+constexpr const char* meldingOudStukBlijft =
+    "Het oude diskettebestand\n%s\nkan niet verwijderd worden.";
 constexpr const char* titelKnippen = "Ingepakte Auditfile knippen";
 
 // Writes one piece beside its name and renames it over an earlier piece of that name, so that
@@ -50,21 +52,50 @@ Bestand OpenTeKnippen(const std::string& pad, Bestandsstatus& status) {
     return ingepakt;
 }
 
-// Removes the pieces of an earlier cut that directly follow the current ones (all of them when
-// there is no current cut), so that reading pieces in turn never goes from a current piece into
-// an old one, and an old set never stands beside a new packed file as if it were its own. Only
-// plain files are removed, never the packed file itself; a gap ends the earlier set.
-void RuimOudeStukken(const std::string& pad, std::string_view stukPatroon, std::uint32_t vanaf) {
+// Removes the pieces of an earlier cut from piece `vanaf` on, so that reading pieces in turn
+// never goes from a current piece into an old one, and an old set never stands beside a new
+// packed file as if it were its own. Only plain files are removed, never the packed file
+// itself; a gap, or something else than a plain file, ends the earlier set. Returns the first
+// old piece that stays because it can't be looked at or removed; empty when none stays.
+std::string RuimOudeStukken(const std::string& pad, std::string_view stukPatroon,
+                            std::uint32_t vanaf) {
     if (stukPatroon.find("%d") == std::string_view::npos) {
-        return;
+        return {};
     }
     for (std::uint32_t n = vanaf;; ++n) {
         const std::string stuk = DiskettestukNaam(pad, stukPatroon, n);
-        if (IsKoppeling(stuk) || !BestandBestaat(stuk) || ZelfdeBestand(stuk, pad) ||
-            !VerwijderBestand(stuk)) {
-            return;
+        switch (LeesNaamstaat(stuk)) {
+            case Naamstaat::niets:
+            case Naamstaat::ander:
+                return {};
+            case Naamstaat::onbekend:
+                return stuk;
+            case Naamstaat::bestand:
+                break;
+        }
+        Bestandsidentiteit oud;
+        Bestandsidentiteit ingepakt;
+        if (!LeesIdentiteit(stuk, oud) || !LeesIdentiteit(pad, ingepakt)) {
+            return stuk;
+        }
+        if (oud.apparaat == ingepakt.apparaat && oud.nummer == ingepakt.nummer) {
+            return {};
+        }
+        if (!VerwijderBestand(stuk)) {
+            return stuk;
         }
     }
+}
+
+// Clears the way for `stukken` new pieces: the old ones from there on go first, so that a piece
+// that stays is reported before any new piece could stand beside it. Returns 0 or the failure's
+// result, its message shown.
+int RuimVoorStukken(Gebruikersdialoog& dialoog, const std::string& pad,
+                    std::string_view stukPatroon, std::uint32_t stukken) {
+    if (const std::string blijft = RuimOudeStukken(pad, stukPatroon, stukken); !blijft.empty()) {
+        return Faal(dialoog, VulIn(meldingOudStukBlijft, blijft), inpakStukNietGemaakt);
+    }
+    return inpakGelukt;
 }
 
 // Copies the packed file piece by piece under one wait cursor, in the progress window that it
@@ -116,16 +147,27 @@ int KnipAlsGevraagd(Gebruikersdialoog& dialoog, const std::string& pad,
     Bestandsstatus status;
     const Bestand ingepakt = OpenTeKnippen(pad, status);
     if (!ingepakt) {
+        RuimOudeStukken(pad, stukPatroon, 0);
         return Faal(dialoog, VulIn(meldingNietTeLezen, pad), inpakBronNietOpen);
     }
     if (status.grootte <= blokGrootte || !dialoog.VraagJaNee(vraagKnippen)) {
-        return inpakGelukt;
+        return RuimVoorStukken(dialoog, pad, stukPatroon, 0);
+    }
+    const auto stukken =
+        static_cast<std::uint32_t>((status.grootte + blokGrootte - 1) / blokGrootte);
+    if (const int r = RuimVoorStukken(dialoog, pad, stukPatroon, stukken); r != inpakGelukt) {
+        return r;
     }
     // The window outlives the copying: the buffer and the wait cursor are gone before the wait
     // for "Sluiten", and on a failure the window closes after the message.
-    return MetVoortgang([&](std::optional<OpenVoortgang>& voortgang) {
+    const int r = MetVoortgang([&](std::optional<OpenVoortgang>& voortgang) {
         return Knip(dialoog, ingepakt.get(), status, pad, stukPatroon, voortgang, gesneden);
     });
+    if (r != inpakGelukt) {
+        // The failure is reported; no old piece should follow the whole new ones.
+        RuimOudeStukken(pad, stukPatroon, gesneden);
+    }
+    return r;
 }
 
 }  // namespace
@@ -134,7 +176,6 @@ int KnippenInStukken(Gebruikersdialoog& dialoog, const std::string& pad,
                      std::string_view stukPatroon, std::uint32_t* gesneden) {
     std::uint32_t nieuw = 0;
     const int r = KnipAlsGevraagd(dialoog, pad, stukPatroon, nieuw);
-    RuimOudeStukken(pad, stukPatroon, nieuw);
     if (gesneden) {
         *gesneden = nieuw;
     }

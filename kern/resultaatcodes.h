@@ -10,7 +10,7 @@ namespace zegelaar {
 // Results of packing and cutting.
 enum Inpakresultaat : int {
     inpakGelukt = 0,               // packed; cut or not
-    inpakStukNietGemaakt = 16,     // a diskette piece can't be created
+    inpakStukNietGemaakt = 16,     // a diskette piece can't be created, or an old one removed
     inpakBronNietOpen = 17,        // source can't be opened for reading, or can't be read on
     inpakDoelNietOpen = 19,        // target can't be opened, or is the source itself
     inpakGeenBuffers = 101,        // input or output buffer can't be allocated

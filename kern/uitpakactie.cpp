@@ -64,7 +64,10 @@ Actieuitkomst Uitpakken(Gebruikersdialoog& dialoog, const std::string& gekozenBr
     if (DoelIsBron(bron, doel, stukPatroon)) {
         return Geweigerd(dialoog, VulIn(meldingDoelIsBron, doel));
     }
-    return Uitgevoerd(UitpakkenBestand(dialoog, bron, doel, soort.kenmerk, stukPatroon), doel);
+    std::uint64_t geschreven = 0;
+    const int resultaat =
+        UitpakkenBestand(dialoog, bron, doel, soort.kenmerk, stukPatroon, &geschreven);
+    return Uitgevoerd(resultaat, doel, {geschreven, 0, 0});
 }
 
 }  // namespace zegelaar

@@ -95,6 +95,9 @@ class Ontpakker {
         return PlaatsDoel(dialoog, doelBestand_, uitvoer_, blokGrootte - s_.avail_out);
     }
 
+    // All bytes of the audit file: the whole blocks written and what Plaats writes last.
+    std::uint64_t Omvang() const { return geschreven_ + (blokGrootte - s_.avail_out); }
+
   private:
     // One pass under the wait cursor: inflate, refill the input, write a full output block,
     // show the progress.
@@ -143,10 +146,10 @@ class Ontpakker {
 
 // One unpack's work, from opening the source until the audit file is in place. The source,
 // the buffers and the inflater end with it; the progress window that it opens in `voortgang`
-// does not.
+// does not. `geschreven` hears the size of an audit file that took its name.
 int PakUit(Gebruikersdialoog& dialoog, const std::string& bron, std::string_view kenmerk,
            std::string_view stukPatroon, TijdelijkBestand& doelBestand,
-           std::optional<OpenVoortgang>& voortgang) {
+           std::optional<OpenVoortgang>& voortgang, std::uint64_t& geschreven) {
     Bestand bronBestand = OpenOmTeLezen(bron);
     Bestandsstatus bronStatus;
     if (!bronBestand || !LeesStatus(bronBestand.get(), bronStatus)) {
@@ -183,20 +186,30 @@ int PakUit(Gebruikersdialoog& dialoog, const std::string& bron, std::string_view
     if (const int r = ontpakker.Ontpak(dialoog, *voortgang); r != uitpakGelukt) {
         return r;
     }
-    return ontpakker.Plaats(dialoog);
+    if (const int r = ontpakker.Plaats(dialoog); r != uitpakGelukt) {
+        return r;
+    }
+    geschreven = ontpakker.Omvang();
+    return uitpakGelukt;
 }
 
 }  // namespace
 
 int UitpakkenBestand(Gebruikersdialoog& dialoog, const std::string& bron, const std::string& doel,
-                     std::string_view kenmerk, std::string_view stukPatroon) {
+                     std::string_view kenmerk, std::string_view stukPatroon,
+                     std::uint64_t* geschreven) {
     // The target and the progress window outlive the work: the source, the buffers and the
     // inflater are gone before the wait for "Sluiten", and after a failure the window closes
     // before the unfinished target is removed.
     TijdelijkBestand doelBestand(dialoog, doel);
-    return MetVoortgang([&](std::optional<OpenVoortgang>& voortgang) {
-        return PakUit(dialoog, bron, kenmerk, stukPatroon, doelBestand, voortgang);
+    std::uint64_t omvang = 0;
+    const int r = MetVoortgang([&](std::optional<OpenVoortgang>& voortgang) {
+        return PakUit(dialoog, bron, kenmerk, stukPatroon, doelBestand, voortgang, omvang);
     });
+    if (geschreven) {
+        *geschreven = omvang;
+    }
+    return r;
 }
 
 }  // namespace zegelaar

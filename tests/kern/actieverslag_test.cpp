@@ -38,6 +38,7 @@ TEST(Actieverslag, InpakkenNoemtBestandGrootteEnStukken) {
         EXPECT_EQ(uitkomst.geschreven, doel) << g.grootte;
         EXPECT_EQ(uitkomst.grootte, std::filesystem::file_size(doel)) << g.grootte;
         EXPECT_EQ(uitkomst.stukken, g.stukken) << g.grootte << " " << g.knippen;
+        EXPECT_EQ(uitkomst.bronGrootte, g.grootte) << g.grootte;
         EXPECT_EQ(test::Bestaat(map / ("uit.pbl.xf" + std::to_string(g.stukken))), false);
     }
 }
@@ -58,6 +59,63 @@ TEST(Actieverslag, UitpakkenNoemtHetAuditbestand) {
     EXPECT_EQ(uitkomst.stukken, 0u);
 }
 
+// The sizes reported are those the engine counted, not a measurement afterwards that can fail:
+// here the written file is moved away as soon as it is whole, where looking at it again would
+// find nothing.
+TEST(Actieverslag, GroottesGeteldNietAchterafGemeten) {
+    struct Geval {
+        const char* wat;
+        bool uitpakken;
+        unsigned draden;
+        bool voorVerzending;
+        bool stukken;
+    };
+    const Geval gevallen[] = {
+        {"inpakken", false, 1, false, false},
+        {"inpakken met twee draden", false, 2, false, false},
+        {"inpakken voor verzending", false, 1, true, false},
+        {"uitpakken", true, 1, false, false},
+        {"uitpakken van stukken", true, 1, false, true},
+    };
+    const Bytes bron = test::Ruis(blokGrootte + 5000);
+    for (const Geval& g : gevallen) {
+        test::Werkmap map;
+        test::Schrijf(map / "boek.xaf", bron);
+        std::string doel = map / (g.uitpakken ? "terug.xaf" : "uit.pbl.xfc");
+        const std::string weg = map / "weg";
+        const auto verplaatsDoel = [&] {
+            if (test::Bestaat(doel)) {
+                std::filesystem::rename(doel, weg);
+            }
+        };
+        Actieuitkomst uitkomst;
+        if (g.uitpakken) {
+            std::string ingepakt = map / "boek.pbl.xfc";
+            test::Scriptdialoog pak;
+            pak.antwoorden = {g.stukken};
+            ASSERT_EQ(Inpakken(pak, map / "boek.xaf", ingepakt, false).resultaat, 0) << g.wat;
+            test::Scriptdialoog uit;
+            // The last position, 100, is shown once the audit file has its name.
+            uit.bijPositie = [&](std::int32_t positie) {
+                if (positie == 100) {
+                    verplaatsDoel();
+                }
+            };
+            uitkomst = Uitpakken(uit, map / (g.stukken ? "boek.pbl.xf0" : "boek.pbl.xfc"), doel);
+        } else {
+            // The question whether to cut comes once the packed file has its name.
+            test::Scriptdialoog pak;
+            pak.bijVraag = verplaatsDoel;
+            uitkomst = Inpakken(pak, map / "boek.xaf", doel, g.voorVerzending, g.draden);
+        }
+        ASSERT_EQ(uitkomst.resultaat, 0) << g.wat;
+        ASSERT_TRUE(test::Bestaat(weg)) << g.wat;
+        EXPECT_EQ(uitkomst.geschreven, doel) << g.wat;
+        EXPECT_EQ(uitkomst.grootte, std::filesystem::file_size(weg)) << g.wat;
+        EXPECT_EQ(uitkomst.bronGrootte, g.uitpakken ? 0u : bron.size()) << g.wat;
+    }
+}
+
 TEST(Actieverslag, NietsGeschrevenBijWeigeringOfFout) {
     test::Werkmap map;
     test::Schrijf(map / "kapot.pbl.xfc", Bytes(200, 'x'));
@@ -76,6 +134,7 @@ TEST(Actieverslag, NietsGeschrevenBijWeigeringOfFout) {
         EXPECT_EQ(u.geschreven, "");
         EXPECT_EQ(u.grootte, 0u);
         EXPECT_EQ(u.stukken, 0u);
+        EXPECT_EQ(u.bronGrootte, 0u);
     }
 }
 
