@@ -130,6 +130,13 @@ constexpr std::size_t eersteAantal = 5;
 constexpr const char* meldingNietTeLezen = "Het bestand kan niet tot het eind gelezen worden.";
 constexpr std::size_t diepsteNiveau = 64;
 
+std::string MeldingCodering(const Xmluitkomst& uitkomst) {
+    const std::string welke = uitkomst.codering.empty() ? "de opgegeven codering"
+                                                        : "de codering '" + uitkomst.codering + "'";
+    return "De inhoud is niet te lezen: " + welke + " kan de XML-lezer niet lezen (" +
+           uitkomst.melding + ").";
+}
+
 std::string_view ZonderWit(std::string_view t) {
     const auto wit = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!t.empty() && wit(t.front())) {
@@ -423,12 +430,10 @@ void Controleur::VergelijkOpgegeven(const std::optional<std::string>& opgegeven,
 void Controleur::Rond(const Xmluitkomst& uitkomst) {
     Inhoudsoverzicht& o = v_.overzicht;
     o.codering = uitkomst.codering;
-    if (overzichtlezer_.WortelGezien()) {
-        o.toestand = Inhoudsoverzicht::Toestand::gelezen;
+    o.toestand = ToestandVan(uitkomst, overzichtlezer_.WortelGezien());
+    if (uitkomst.soort == Xmluitkomst::Soort::onbekendeCodering) {
+        Fout(MeldingCodering(uitkomst));
     } else if (uitkomst.soort == Xmluitkomst::Soort::misvormd) {
-        o.toestand = Inhoudsoverzicht::Toestand::geenXml;
-    }
-    if (uitkomst.soort == Xmluitkomst::Soort::misvormd) {
         Fout("Het bestand is geen goed gevormde XML: " + uitkomst.melding + " (regel " +
              std::to_string(uitkomst.regel) + ", kolom " + std::to_string(uitkomst.kolom) + ").");
     } else if (uitkomst.soort == Xmluitkomst::Soort::leesfout) {

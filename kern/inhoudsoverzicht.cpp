@@ -252,6 +252,19 @@ std::optional<Inhoudsoverzicht> KlassiekOverzicht(const Beginbytes& begin) {
     return LeesKlassiekeRegel(zonderTeken.substr(0, zonderTeken.find_first_of("\r\n")));
 }
 
+Inhoudsoverzicht::Toestand ToestandVan(const Xmluitkomst& uitkomst, bool wortelGezien) {
+    using Soort = Xmluitkomst::Soort;
+    // An encoding the parser cannot read says nothing of whether the file is an audit file.
+    if (uitkomst.soort == Soort::onbekendeCodering) {
+        return Inhoudsoverzicht::Toestand::onleesbaar;
+    }
+    if (wortelGezien) {
+        return Inhoudsoverzicht::Toestand::gelezen;
+    }
+    return uitkomst.soort == Soort::misvormd ? Inhoudsoverzicht::Toestand::geenXml
+                                             : Inhoudsoverzicht::Toestand::onleesbaar;
+}
+
 Inhoudsoverzicht LeesOverzicht(Bytebron& bron, XmlParser& parser) {
     Inhoudsoverzicht o;
     const Beginbytes begin = LeesBegin(bron);
@@ -265,11 +278,7 @@ Inhoudsoverzicht LeesOverzicht(Bytebron& bron, XmlParser& parser) {
     Overzichtlezer lezer(o);
     const Xmluitkomst uitkomst = parser.Parse(voorloop, lezer);
     o.codering = uitkomst.codering;
-    if (lezer.WortelGezien()) {
-        o.toestand = Inhoudsoverzicht::Toestand::gelezen;
-    } else if (uitkomst.soort == Xmluitkomst::Soort::misvormd) {
-        o.toestand = Inhoudsoverzicht::Toestand::geenXml;
-    }
+    o.toestand = ToestandVan(uitkomst, lezer.WortelGezien());
     return o;
 }
 

@@ -105,6 +105,9 @@ Beginbytes LeesBegin(Bytebron& bron);
 // The summary of a classic file, when the first bytes are one.
 std::optional<Inhoudsoverzicht> KlassiekOverzicht(const Beginbytes& begin);
 
+// What a parse's end and whether the root was met make of a summary.
+Inhoudsoverzicht::Toestand ToestandVan(const Xmluitkomst& uitkomst, bool wortelGezien);
+
 // Reads the summary from the start of `bron` (at most overzichtGrens bytes), with `parser`.
 Inhoudsoverzicht LeesOverzicht(Bytebron& bron, XmlParser& parser);
 

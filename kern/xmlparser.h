@@ -23,18 +23,24 @@ class Bytebron {
 class XmlGebeurtenissen {
   public:
     virtual ~XmlGebeurtenissen() = default;
-    virtual bool Begin(std::string_view naam, std::string_view naamruimte) = 0;  // local name, namespace URI
-    virtual bool Tekst(std::string_view tekst) = 0;  // character data; may arrive in parts
+    virtual bool Begin(std::string_view naam,
+                       std::string_view naamruimte) = 0;  // local name, namespace URI
+    virtual bool Tekst(std::string_view tekst) = 0;       // character data; may arrive in parts
     virtual bool Einde(std::string_view naam) = 0;
 };
 
 struct Xmluitkomst {
-    enum class Soort { volledig, gestopt, misvormd, leesfout };
+    // onbekendeCodering: the declared encoding is one the parser cannot read, so the file may
+    // be sound; nothing can be said of its content.
+    enum class Soort { volledig, gestopt, misvormd, leesfout, onbekendeCodering };
     Soort soort = Soort::volledig;
-    std::string melding;  // what is wrong, for misvormd (the parser's own words are acceptable)
+    // What is wrong, for misvormd and onbekendeCodering (the parser's own words are acceptable).
+    std::string melding;
     std::uint64_t regel = 0;
     std::uint64_t kolom = 0;
-    std::string codering;  // as declared; "UTF-8" when nothing is declared
+    // As declared; "UTF-8" when nothing is declared. Empty for onbekendeCodering when the parser
+    // does not say which encoding it met.
+    std::string codering;
 };
 
 class XmlParser {

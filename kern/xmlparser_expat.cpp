@@ -109,11 +109,20 @@ class ExpatParser : public XmlParser {
     Xmluitkomst Parse(Bytebron& bron, XmlGebeurtenissen& gebeurtenissen) override;
 };
 
+// Both leave a file that may be sound unread: a name expat has no table for, or a declared
+// encoding whose width the bytes do not have (UTF-16 declared in an 8-bit file).
+bool CoderingOnleesbaar(XML_Error fout) {
+    return fout == XML_ERROR_UNKNOWN_ENCODING || fout == XML_ERROR_INCORRECT_ENCODING;
+}
+
 Xmluitkomst Uitkomst(const Lopend& l, Xmluitkomst::Soort soort) {
     Xmluitkomst u;
     u.soort = soort;
     u.codering = l.codering;
     if (soort == Xmluitkomst::Soort::misvormd) {
+        if (CoderingOnleesbaar(XML_GetErrorCode(l.parser))) {
+            u.soort = Xmluitkomst::Soort::onbekendeCodering;
+        }
         u.melding = XML_ErrorString(XML_GetErrorCode(l.parser));
         u.regel = XML_GetCurrentLineNumber(l.parser);
         u.kolom = XML_GetCurrentColumnNumber(l.parser) + 1;

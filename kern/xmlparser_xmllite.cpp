@@ -163,6 +163,13 @@ std::string Foutmelding(HRESULT hr) {
     return std::string("XML-fout (XmlLite ") + code + ")";
 }
 
+// A name the reader has no table for, or a declared encoding it cannot switch to from the one
+// the bytes began in: the file may be sound, it just cannot be read here.
+bool CoderingOnleesbaar(HRESULT hr) {
+    const auto waarde = static_cast<unsigned long>(hr);
+    return waarde == WC_E_ENCNAME || waarde == MX_E_ENCODINGSWITCH;
+}
+
 class XmlLiteParser final : public XmlParser {
   public:
     XmlLiteParser(HMODULE dll, MaakLezerFunctie maak) : dll_(dll), maak_(maak) {}
@@ -212,8 +219,15 @@ class XmlLiteParser final : public XmlParser {
             hr = static_cast<HRESULT>(MX_E_INPUTEND);
         }
         if (FAILED(hr)) {
-            uitkomst.soort = Xmluitkomst::Soort::misvormd;
+            uitkomst.soort = CoderingOnleesbaar(hr) ? Xmluitkomst::Soort::onbekendeCodering
+                                                    : Xmluitkomst::Soort::misvormd;
             uitkomst.melding = Foutmelding(hr);
+            // Wine's reader fails inside the declaration, before it hands out the encoding's
+            // name; what it did not report stays unnamed rather than "UTF-8".
+            if (uitkomst.soort == Xmluitkomst::Soort::onbekendeCodering &&
+                !stand.declaratieGezien) {
+                uitkomst.codering.clear();
+            }
             const Plek plek = HuidigePlek(lezer, soort);
             uitkomst.regel = plek.regel;
             uitkomst.kolom = plek.kolom;
@@ -224,6 +238,7 @@ class XmlLiteParser final : public XmlParser {
     struct Stand {
         int diepte = 0;
         bool wortelGezien = false;
+        bool declaratieGezien = false;
     };
 
     // Wine's reader answers some files cut off inside an element (in text, CDATA, a comment or
@@ -249,6 +264,7 @@ class XmlLiteParser final : public XmlParser {
                      XmlGebeurtenissen& gebeurtenissen, Xmluitkomst& uitkomst) {
         switch (soort) {
             case XmlNodeType_XmlDeclaration:
+                stand.declaratieGezien = true;
                 if (lezer.MoveToAttributeByName(L"encoding", nullptr) == S_OK) {
                     uitkomst.codering = Waarde(lezer);
                 }

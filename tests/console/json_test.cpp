@@ -121,5 +121,35 @@ TEST(ConsoleJson, ControleerMetInhoud) {
     }
 }
 
+// A declared encoding the parser cannot read: the check fails with one finding that names it,
+// from the file and from its packed stream, while `info` still judges the packed file alone.
+TEST(ConsoleJson, CoderingDieDeLezerNietKent) {
+    test::Werkmap map;
+    Proefopties o;
+    o.codering = "EBCDIC-XYZ";
+    const std::string xml = MaakProefauditfile(o);
+    test::Schrijf(map / "boek.xaf", test::Bytes(xml.begin(), xml.end()));
+    test::PakIn(map, test::Bytes(xml.begin(), xml.end()));
+    const json bevindingen =
+        json::array({{{"ernst", "fout"},
+                      {"tekst",
+                       "De inhoud is niet te lezen: de codering 'EBCDIC-XYZ' kan de XML-lezer niet "
+                       "lezen (unknown encoding)."}}});
+    for (const char* bestand : {"boek.xaf", "boek.pbl.xfc"}) {
+        const auto [objecten, status] =
+            DraaiJson(map, {"controleer", "--inhoud", "--json", bestand});
+        ASSERT_EQ(objecten.size(), 1u) << bestand;
+        const json& j = objecten[0];
+        EXPECT_EQ(status, 1) << j;
+        EXPECT_EQ(j.at("in_orde"), false) << j;
+        EXPECT_EQ(j.at("bevindingen"), bevindingen) << j;
+    }
+    const auto [objecten, status] = DraaiJson(map, {"info", "--json", "boek.pbl.xfc"});
+    ASSERT_EQ(objecten.size(), 1u);
+    EXPECT_EQ(status, 0) << objecten[0];
+    EXPECT_EQ(objecten[0].at("in_orde"), true) << objecten[0];
+    EXPECT_TRUE(objecten[0].at("inhoud").is_null()) << objecten[0];
+}
+
 }  // namespace
 }  // namespace zegelaar

@@ -157,6 +157,45 @@ TEST(Inhoud, Inhoudsregel) {
     }
 }
 
+// A declared encoding the parser cannot read leaves the file unread, not judged: the summary
+// line says so and the full check names the encoding, from the file and from its stream.
+TEST(Inhoud, CoderingDieDeLezerNietKent) {
+    struct Geval {
+        const char* codering;
+        const char* melding;  // expat's own words
+    };
+    const Geval gevallen[] = {
+        {"EBCDIC-XYZ", "unknown encoding"},
+        // A two-byte encoding declared over one-byte text.
+        {"UTF-16", "encoding specified in XML declaration is incorrect"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.codering);
+        test::Werkmap map;
+        Proefopties o;
+        o.codering = g.codering;
+        const test::Bytes xml = AlsBytes(MaakProefauditfile(o));
+        test::Schrijf(map / "boek.xaf", xml);
+        const std::string ingepakt = test::PakIn(map, xml);
+        for (const std::string& pad : {map / "boek.xaf", ingepakt}) {
+            const Inhoudsoverzicht overzicht = LeesOverzichtVan(pad);
+            EXPECT_EQ(overzicht.toestand, Inhoudsoverzicht::Toestand::onleesbaar) << pad;
+            EXPECT_EQ(overzicht.codering, g.codering) << pad;
+            EXPECT_EQ(Inhoudsregel(pad), "inhoud niet te lezen") << pad;
+        }
+        const std::vector<Bevinding> verwacht{
+            {Ernst::fout, "De inhoud is niet te lezen: de codering '" + std::string(g.codering) +
+                              "' kan de XML-lezer niet lezen (" + g.melding + ")."}};
+        const Inhoudsverslag zelf = Controleer(map / "boek.xaf");
+        EXPECT_EQ(zelf.overzicht.toestand, Inhoudsoverzicht::Toestand::onleesbaar);
+        EXPECT_EQ(zelf.bevindingen, verwacht);
+        const Volledigverslag v = ControleerIngepaktMetInhoud(ingepakt);
+        EXPECT_TRUE(v.stroom.Heel());
+        EXPECT_EQ(v.inhoud.overzicht.toestand, Inhoudsoverzicht::Toestand::onleesbaar);
+        EXPECT_EQ(v.inhoud.bevindingen, verwacht);
+    }
+}
+
 TEST(Inhoud, KlassiekeEersteRegel) {
     const Inhoudsoverzicht o = LeesKlassiekeRegel(gereedschap::MaakKlassiekeProef());
     EXPECT_EQ(o.formaat, "ADF");

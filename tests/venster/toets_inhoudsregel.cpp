@@ -1,6 +1,6 @@
 // The summary line at the foot of both pages: what a generated audit file holds, read from the
 // file itself on "Inpakken" and from its packed stream on "Uitpakken", and the line for a file
-// that is no XML.
+// that is no XML or in an encoding the reader cannot decode.
 #include <fstream>
 #include <string>
 
@@ -94,6 +94,32 @@ void RegelVanProefbestanden(ToetsToepassing& t) {
     }
 }
 
+bool OnderWine() {
+    HMODULE ntdll = ::GetModuleHandleA("ntdll.dll");
+    return ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+// A file the reader cannot decode may still be an audit file: the line must not call it no XML.
+// Wine's reader knows neither single-byte code page, where Windows' own converts both.
+void CoderingDieDeLezerNietKent(ToetsToepassing& t) {
+    const char* const cafe =
+        "Caf\xC3\xA9 \xC3\x89\xC3\xA9n B.V. \xC2\xB7 boekjaar 2025 (2025-01-01 t/m 2025-12-31) "
+        "\xC2\xB7 XAF 3.2 \xC2\xB7 Boekhouder Online 7.4.2";
+    const char* const eenByte = OnderWine() ? "inhoud niet te lezen" : cafe;
+    const Regelgeval gevallen[] = {
+        {"onbekend.xaf", {.codering = "EBCDIC-XYZ"}, "inhoud niet te lezen"},
+        {"latin1.xaf",
+         {.codering = "ISO-8859-1", .bedrijfsnaam = "Caf\xC3\xA9 \xC3\x89\xC3\xA9n B.V."},
+         eenByte},
+        {"cp1252.xaf",
+         {.codering = "windows-1252", .bedrijfsnaam = "Caf\xC3\xA9 \xC3\x89\xC3\xA9n B.V."},
+         eenByte},
+    };
+    for (const Regelgeval& geval : gevallen) {
+        RegelOpBeidePaginas(t, geval);
+    }
+}
+
 void GeenXml(ToetsToepassing& t) {
     Werkmap map;
     const std::string bron = map.Pad("brief.xaf");
@@ -114,5 +140,7 @@ std::vector<toets::Geval> InhoudsregelGevallen(ToetsToepassing& t) {
         {"inhoudsregel: leeg zolang niets gekozen", [&] { LeegZolangNietsGekozen(t); }},
         {"inhoudsregel: proefbestanden op beide pagina's", [&] { RegelVanProefbestanden(t); }},
         {"inhoudsregel: geen XML", [&] { GeenXml(t); }},
+        {"inhoudsregel: een codering die de lezer niet kent",
+         [&] { CoderingDieDeLezerNietKent(t); }},
     };
 }

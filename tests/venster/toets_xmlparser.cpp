@@ -127,6 +127,11 @@ std::vector<Xmlgeval> Gevallen() {
          kNooit,
          kNooit,
          true},
+        {"xml: an encoding no reader knows",
+         "<?xml version=\"1.0\" encoding=\"EBCDIC-XYZ\"?><n>x</n>",
+         {},
+         Soort::onbekendeCodering,
+         "EBCDIC-XYZ"},
         {"xml: comment before the root, prefixed namespace, empty element",
          "<!-- export --><x:a xmlns:x=\"urn:z\"><x:b/><c/></x:a>",
          {"<a {urn:z}", "<b {urn:z}", ">b", "<c {}", ">c", ">a"},
@@ -188,7 +193,8 @@ std::vector<Xmlgeval> Gevallen() {
 }
 
 std::string Toon(Soort soort) {
-    static const char* const kNamen[] = {"volledig", "gestopt", "misvormd", "leesfout"};
+    static const char* const kNamen[] = {"volledig", "gestopt", "misvormd", "leesfout",
+                                         "onbekendeCodering"};
     return kNamen[static_cast<int>(soort)];
 }
 
@@ -204,14 +210,21 @@ void Controleer(const Xmlgeval& geval) {
     Verslag verslag(geval.stop_na);
     const Xmluitkomst uitkomst = parser->Parse(bron, verslag);
     if (geval.eenBytecodering && OnderWine()) {
-        // Wine's reader stops at the encoding's name: a fault at the declaration, nothing passed.
-        CHECK_EQ(Toon(Soort::misvormd), Toon(uitkomst.soort));
+        // Wine's reader stops at the encoding's name, before it reports the name.
+        CHECK_EQ(Toon(Soort::onbekendeCodering), Toon(uitkomst.soort));
         CHECK(uitkomst.melding.find("onbekende codering") != std::string::npos);
-        CHECK_EQ(std::uint64_t{1}, uitkomst.regel);
+        CHECK_EQ(std::string(), uitkomst.codering);
         CHECK_EQ(std::vector<std::string>{}, verslag.regels);
         return;
     }
     CHECK_EQ(Toon(geval.soort), Toon(uitkomst.soort));
+    if (geval.soort == Soort::onbekendeCodering) {
+        // Named when the reader reported the declaration before failing, unnamed otherwise.
+        CHECK(uitkomst.codering.empty() || uitkomst.codering == geval.codering);
+        CHECK(!uitkomst.melding.empty());
+        CHECK_EQ(std::vector<std::string>{}, verslag.regels);
+        return;
+    }
     CHECK_EQ(geval.codering, uitkomst.codering);
     if (geval.soort == Soort::misvormd) {
         CHECK_EQ(geval.regel, uitkomst.regel);
