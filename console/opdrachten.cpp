@@ -98,7 +98,7 @@ int Inpakken(const Taak& taak, const Opdracht& opdracht, const Omgeving& omgevin
         }
     }
     const std::uint64_t bronOmvang = Omvang(taak.bron);
-    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal);
+    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal, omgeving.melder);
     Terminaldialoog dialoog(omgeving.fouten, omgeving.invoer, opdracht.antwoord,
                             omgeving.invoerIsTerminal, voortgang, omgeving.vrager);
     const Actieuitkomst uitkomst =
@@ -126,7 +126,7 @@ int Inpakken(const Taak& taak, const Opdracht& opdracht, const Omgeving& omgevin
 
 int Uitpakken(const Taak& taak, const Opdracht& opdracht, const Omgeving& omgeving) {
     std::string doel = UitpakDoel(taak);
-    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal);
+    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal, omgeving.melder);
     Terminaldialoog dialoog(omgeving.fouten, omgeving.invoer, opdracht.antwoord,
                             omgeving.invoerIsTerminal, voortgang, omgeving.vrager);
     const Actieuitkomst uitkomst = zegelaar::Uitpakken(dialoog, taak.bron, doel);
