@@ -3,7 +3,6 @@
 // that removes every running temporary file while finished files stay whole.
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,14 +36,8 @@ struct Terminalrun {
 Terminalrun Interactief(const test::Werkmap& map, const std::vector<std::string>& argumenten,
                         unsigned short kolommen,
                         const std::function<std::string(const std::string&)>& antwoord) {
-    winsize grootte{};
-    grootte.ws_row = 24;
-    grootte.ws_col = kolommen;
     int meester = -1;
-    const pid_t kind = forkpty(&meester, nullptr, nullptr, &grootte);
-    if (kind == 0) {
-        test::WordProgramma(map.Pad(), argumenten);
-    }
+    const pid_t kind = test::StartOpTerminal(map.Pad(), argumenten, kolommen, meester);
     Terminalrun run;
     std::size_t beantwoord = 0;
     char buffer[4096];
@@ -193,14 +186,9 @@ TEST(TegelijkOpTerminal, BundelregelLooptMetDeBytesInLopendeBestanden) {
         fs::resize_file(map / naam, (std::uint64_t{4} << 30) + 3);  // sparse: no room taken
     }
     constexpr unsigned short kolommen = 70;
-    winsize grootte{};
-    grootte.ws_row = 24;
-    grootte.ws_col = kolommen;
     int meester = -1;
-    const pid_t kind = forkpty(&meester, nullptr, nullptr, &grootte);
-    if (kind == 0) {
-        test::WordProgramma(map.Pad(), {"inpakken", "groot1.xaf", "groot2.xaf", "-j", "2"});
-    }
+    const pid_t kind = test::StartOpTerminal(
+        map.Pad(), {"inpakken", "groot1.xaf", "groot2.xaf", "-j", "2"}, kolommen, meester);
     // Both files take long; reading stops at the first line that moved inside them.
     std::string ontvangen;
     const auto tot = std::chrono::steady_clock::now() + 120s;
