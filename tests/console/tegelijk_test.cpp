@@ -17,6 +17,7 @@
 #include "bundelterminal.h"
 #include "opdrachten.h"
 #include "programma.h"
+#include "voortgangsregel.h"
 #include "werkmap.h"
 
 namespace zegelaar {
@@ -338,6 +339,45 @@ TEST(Bundelterminal, WerkersMeldenTegelijk) {
     }
     EXPECT_EQ(regels.back().rfind("4 van 4 bestanden [", 0), 0u) << regels.back();
     EXPECT_EQ(Procent(regels.back()), 100);
+}
+
+// Keeps what a file's progress line passes on.
+struct Opschrijver : console::Voortgangsmelder {
+    void Meld(double deel) override { delen.push_back(deel); }
+    std::vector<double> delen;
+};
+
+TEST(Voortgangsmelder, HoortElkeNieuwePositieAlsDeelVanHetBereik) {
+    struct Geval {
+        std::int32_t onder;
+        std::int32_t boven;
+        std::vector<std::int32_t> posities;
+        std::vector<double> delen;
+    };
+    const Geval gevallen[] = {
+        // A position told again is not passed on again.
+        {0, 100, {0, 25, 25, 50, 100}, {0.25, 0.5, 1.0}},
+        // Above the range counts as all of it, below it as none.
+        {0, 100, {40, 150}, {0.4, 1.0}},
+        {10, 20, {5, 15, 20}, {0.0, 0.5, 1.0}},
+        // An empty range does not divide by nothing.
+        {7, 7, {7, 8}, {0.0, 1.0}},
+    };
+    for (const bool zichtbaar : {false, true}) {
+        for (const Geval& g : gevallen) {
+            std::FILE* fouten = std::tmpfile();
+            Opschrijver melder;
+            console::Voortgangsregel regel(fouten, zichtbaar, &melder);
+            regel.ZetBereik(g.onder, g.boven);
+            regel.Open();
+            for (const std::int32_t p : g.posities) {
+                regel.ZetPositie(p);
+            }
+            regel.Sluit();
+            std::fclose(fouten);
+            EXPECT_EQ(melder.delen, g.delen) << g.onder << ".." << g.boven << " " << zichtbaar;
+        }
+    }
 }
 
 // Starts the program in `map` with standard input from /dev/null and its output in files.
