@@ -78,6 +78,18 @@ class Bestandsvrager : public Vrager {
     std::string bron_;
 };
 
+// Progress inside one file, passed on to the batch line.
+class Bestandsmelder : public Voortgangsmelder {
+  public:
+    Bestandsmelder(Bundelterminal& terminal, std::size_t bestand)
+        : terminal_(terminal), bestand_(bestand) {}
+    void Meld(double deel) override { terminal_.ZetDeel(bestand_, deel); }
+
+  private:
+    Bundelterminal& terminal_;
+    std::size_t bestand_;
+};
+
 class Planner {
   public:
     Planner(const std::vector<Bundelwerk>& werk, Bundelterminal& terminal)
@@ -115,8 +127,7 @@ class Planner {
         fouten_[i] = std::move(fouten);
         klaar_[i] = true;
         for (; vrijgegeven_ < werk_.size() && klaar_[vrijgegeven_]; ++vrijgegeven_) {
-            terminal_.GeefVrij(uit_[vrijgegeven_], fouten_[vrijgegeven_],
-                               werk_[vrijgegeven_].bytes);
+            terminal_.GeefVrij(vrijgegeven_, uit_[vrijgegeven_], fouten_[vrijgegeven_]);
             uit_[vrijgegeven_].clear();
             fouten_[vrijgegeven_].clear();
         }
@@ -155,11 +166,13 @@ void Werk(Planner& planner, const std::vector<Bundelwerk>& werk, Bundelterminal&
         Geheugenstroom uit;
         Geheugenstroom fouten;
         Bestandsvrager vrager(terminal, werk[i].bron);
+        Bestandsmelder melder(terminal, i);
         Omgeving eigen = omgeving;
         eigen.uit = uit.Stroom(omgeving.uit);
         eigen.fouten = fouten.Stroom(omgeving.fouten);
         eigen.foutenIsTerminal = false;  // the batch line stands for every file's own
         eigen.vrager = &vrager;
+        eigen.melder = &melder;
         const int status = doe(i, eigen);
         planner.Klaar(i, status, uit.Tekst(), fouten.Tekst());
     }
@@ -170,12 +183,12 @@ void Werk(Planner& planner, const std::vector<Bundelwerk>& werk, Bundelterminal&
 std::vector<int> VoerBundelUit(const std::vector<Bundelwerk>& werk, unsigned werkers,
                                const Omgeving& omgeving,
                                const std::function<int(std::size_t, const Omgeving&)>& doe) {
-    std::uint64_t bytes = 0;
+    std::vector<std::uint64_t> bytes;
     for (const Bundelwerk& w : werk) {
-        bytes += w.bytes;
+        bytes.push_back(w.bytes);
     }
     Bundelterminal terminal(omgeving.uit, omgeving.fouten, omgeving.invoer,
-                            omgeving.foutenIsTerminal, werk.size(), bytes);
+                            omgeving.foutenIsTerminal, std::move(bytes));
     Planner planner(werk, terminal);
     const std::size_t aantal =
         std::clamp<std::size_t>(werkers, 1, std::max<std::size_t>(werk.size(), 1));

@@ -34,15 +34,30 @@ std::string Bundelregel(std::size_t klaar, std::size_t totaal, std::uint64_t byt
 }
 
 Bundelterminal::Bundelterminal(std::FILE* uit, std::FILE* fouten, std::FILE* invoer, bool tekenen,
-                               std::size_t bestanden, std::uint64_t bytes)
+                               std::vector<std::uint64_t> bytes,
+                               std::chrono::steady_clock::duration interval)
     : uit_(uit),
       fouten_(fouten),
       invoer_(invoer),
       tekenen_(tekenen),
-      bestanden_(bestanden),
-      bytes_(bytes) {
+      bytes_(std::move(bytes)),
+      gedaan_(bytes_.size(), 0),
+      interval_(interval) {
+    for (const std::uint64_t b : bytes_) {
+        bytesTotaal_ += b;
+    }
     const std::lock_guard<std::mutex> slot(slot_);
     Teken();
+}
+
+std::uint64_t Bundelterminal::BytesKlaar() {
+    const std::lock_guard<std::mutex> stand(stand_);
+    getekendOm_ = std::chrono::steady_clock::now();
+    std::uint64_t som = 0;
+    for (const std::uint64_t g : gedaan_) {
+        som += g;
+    }
+    return som;
 }
 
 void Bundelterminal::WisRegel() {
@@ -59,14 +74,32 @@ void Bundelterminal::Teken() {
         return;
     }
     const std::string regel =
-        Bundelregel(klaar_, bestanden_, bytesKlaar_, bytes_, Terminalbreedte(fouten_));
+        Bundelregel(klaar_, bytes_.size(), BytesKlaar(), bytesTotaal_, Terminalbreedte(fouten_));
     std::fprintf(fouten_, "\r%s", regel.c_str());
     std::fflush(fouten_);
     getekend_ = true;
 }
 
-void Bundelterminal::GeefVrij(const std::string& uit, const std::string& fouten,
-                              std::uint64_t bytes) {
+void Bundelterminal::ZetDeel(std::size_t bestand, double deel) {
+    {
+        const std::lock_guard<std::mutex> stand(stand_);
+        const auto bytes = static_cast<std::uint64_t>(std::clamp(deel, 0.0, 1.0) *
+                                                      static_cast<double>(bytes_[bestand]));
+        gedaan_[bestand] = std::max(gedaan_[bestand], bytes);
+        if (!tekenen_ || std::chrono::steady_clock::now() - getekendOm_ < interval_) {
+            return;
+        }
+    }
+    // While a question holds the terminal the line waits for a later report, not the worker
+    // for the answer.
+    const std::unique_lock<std::mutex> slot(slot_, std::try_to_lock);
+    if (slot.owns_lock()) {
+        Teken();
+    }
+}
+
+void Bundelterminal::GeefVrij(std::size_t bestand, const std::string& uit,
+                              const std::string& fouten) {
     const std::lock_guard<std::mutex> slot(slot_);
     WisRegel();
     // Standard error follows standard output, as it did when the file ran on its own.
@@ -74,7 +107,10 @@ void Bundelterminal::GeefVrij(const std::string& uit, const std::string& fouten,
     std::fflush(uit_);
     std::fwrite(fouten.data(), 1, fouten.size(), fouten_);
     ++klaar_;
-    bytesKlaar_ += bytes;
+    {
+        const std::lock_guard<std::mutex> stand(stand_);
+        gedaan_[bestand] = bytes_[bestand];
+    }
     Teken();
 }
 

@@ -17,7 +17,7 @@ namespace zegelaar::console {
 namespace {
 
 Controleverslag LeesHeel(const std::string& pad, const Omgeving& omgeving) {
-    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal);
+    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal, omgeving.melder);
     const std::uint64_t omvang = Omvang(pad);
     voortgang.Open();
     voortgang.SetWindowText("Controleren");

@@ -53,7 +53,7 @@ bool InOrde(const Inhoudsverslag& v, const Opdracht& opdracht) {
 
 Controleverslag LeesMetVoortgang(const std::string& pad, const Opdracht& opdracht,
                                  const Omgeving& omgeving, Inhoudsverslag& inhoud) {
-    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal);
+    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal, omgeving.melder);
     const std::uint64_t omvang = Omvang(pad);
     voortgang.Open();
     voortgang.SetWindowText("Controleren");

@@ -8,6 +8,7 @@
 namespace zegelaar::console {
 
 class Vrager;
+class Voortgangsmelder;
 
 // Where a command reads and writes, and whether those are terminals.
 struct Omgeving {
@@ -18,6 +19,8 @@ struct Omgeving {
     bool invoerIsTerminal = false;
     // Where questions go when this file's output is held back behind other files'.
     Vrager* vrager = nullptr;
+    // Where the file's progress goes when its own line is not drawn.
+    Voortgangsmelder* melder = nullptr;
 };
 
 // A file's size; 0 when its status can't be read.

@@ -97,7 +97,7 @@ int Inpakken(const Taak& taak, const Opdracht& opdracht, const Omgeving& omgevin
             return afsluitGeweigerd;
         }
     }
-    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal);
+    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal, omgeving.melder);
     Terminaldialoog dialoog(omgeving.fouten, omgeving.invoer, opdracht.antwoord,
                             omgeving.invoerIsTerminal, voortgang, omgeving.vrager);
     const Actieuitkomst uitkomst =
@@ -125,7 +125,7 @@ int Inpakken(const Taak& taak, const Opdracht& opdracht, const Omgeving& omgevin
 
 int Uitpakken(const Taak& taak, const Opdracht& opdracht, const Omgeving& omgeving) {
     std::string doel = UitpakDoel(taak);
-    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal);
+    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal, omgeving.melder);
     Terminaldialoog dialoog(omgeving.fouten, omgeving.invoer, opdracht.antwoord,
                             omgeving.invoerIsTerminal, voortgang, omgeving.vrager);
     const Actieuitkomst uitkomst = zegelaar::Uitpakken(dialoog, taak.bron, doel);

@@ -56,8 +56,8 @@ std::string Regel(std::string titel, int procent, std::vector<std::string> extra
     return regel;
 }
 
-Voortgangsregel::Voortgangsregel(std::FILE* uit, bool zichtbaar)
-    : uit_(uit), zichtbaar_(zichtbaar) {}
+Voortgangsregel::Voortgangsregel(std::FILE* uit, bool zichtbaar, Voortgangsmelder* melder)
+    : uit_(uit), zichtbaar_(zichtbaar), melder_(melder) {}
 
 void Voortgangsregel::ZetWerk(Voortgangsstap, std::uint64_t omvang) {
     omvang_ = omvang;
@@ -85,6 +85,11 @@ void Voortgangsregel::SetWindowText(const std::string& tekst) {
 std::int32_t Voortgangsregel::ZetPositie(std::int32_t positie) {
     const std::int32_t vorige = positie_;
     positie_ = positie;
+    // Positions are percentages, so the melder hears of a step a hundred times at most.
+    if (melder_ && positie != vorige) {
+        const double bereik = std::max(1.0, static_cast<double>(boven_) - onder_);
+        melder_->Meld(std::clamp((static_cast<double>(positie) - onder_) / bereik, 0.0, 1.0));
+    }
     if (zichtbaar_) {
         const auto nu = std::chrono::steady_clock::now();
         if (nu - laatst_ >= tekenInterval) {

@@ -17,10 +17,20 @@ namespace zegelaar::console {
 // rate and the bytes go, then the caption is cut.
 std::string Regel(std::string titel, int procent, std::vector<std::string> extra, int breedte);
 
+// Takes the progress of a file whose own line stands aside for a line that covers several.
+// Called from the file's own thread.
+class Voortgangsmelder {
+  public:
+    virtual ~Voortgangsmelder() = default;
+    // The share of the current step done, from 0 to 1.
+    virtual void Meld(double deel) = 0;
+};
+
 class Voortgangsregel : public Voortgangsvenster {
   public:
-    // `zichtbaar` false draws nothing (standard error is no terminal).
-    Voortgangsregel(std::FILE* uit, bool zichtbaar);
+    // `zichtbaar` false draws nothing (standard error is no terminal); a `melder` is told each
+    // new position whether or not the line is drawn.
+    Voortgangsregel(std::FILE* uit, bool zichtbaar, Voortgangsmelder* melder = nullptr);
 
     // The step's bytes turn the percentage into bytes done and a rate.
     void ZetWerk(Voortgangsstap stap, std::uint64_t omvang) override;
@@ -41,6 +51,7 @@ class Voortgangsregel : public Voortgangsvenster {
 
     std::FILE* uit_;
     bool zichtbaar_;
+    Voortgangsmelder* melder_;
     std::string titel_;
     std::uint64_t omvang_ = 0;
     std::int32_t onder_ = 0;

@@ -3,7 +3,6 @@
 // file, the progress line in a narrow terminal, and the help's exit codes against the README.
 // Standard input is closed, as in a script.
 #include <gtest/gtest.h>
-#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -242,14 +241,8 @@ TEST(ConsoleInfo, OordeelEnAfsluitcodeVoorElkSoortBestand) {
 // terminal received.
 std::string OpTerminal(const test::Werkmap& map, const std::vector<std::string>& argumenten,
                        unsigned short kolommen) {
-    winsize grootte{};
-    grootte.ws_row = 24;
-    grootte.ws_col = kolommen;
     int meester = -1;
-    const pid_t kind = forkpty(&meester, nullptr, nullptr, &grootte);
-    if (kind == 0) {
-        test::WordProgramma(map.Pad(), argumenten);
-    }
+    const pid_t kind = test::StartOpTerminal(map.Pad(), argumenten, kolommen, meester);
     std::string ontvangen;
     char buffer[4096];
     for (;;) {
