@@ -14,23 +14,6 @@
 
 namespace zegelaar::console {
 
-namespace {
-
-Controleverslag LeesHeel(const std::string& pad, const Omgeving& omgeving) {
-    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal);
-    const std::uint64_t omvang = Omvang(pad);
-    voortgang.Open();
-    voortgang.SetWindowText("Controleren");
-    Controleverslag verslag = ControleerIngepakt(pad, [&](std::uint64_t gelezen) {
-        voortgang.ZetPositie(static_cast<std::int32_t>(
-            omvang ? std::min<std::uint64_t>(gelezen * 100 / omvang, 100) : 100));
-    });
-    voortgang.Sluit();
-    return verslag;
-}
-
-}  // namespace
-
 int Controleer(const std::string& pad, const Opdracht& opdracht, const Omgeving& omgeving) {
     if (opdracht.inhoud || opdracht.json) {
         return ControleerUitgebreid(pad, opdracht, omgeving);
@@ -42,7 +25,8 @@ int Controleer(const std::string& pad, const Opdracht& opdracht, const Omgeving&
                      naam.c_str(), programmanaam, naam.c_str(), oordeel.uitspraak.c_str());
         return afsluitGeweigerd;
     }
-    const Controleverslag verslag = LeesHeel(pad, omgeving);
+    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal);
+    const Controleverslag verslag = ControleerIngepakt(pad, &voortgang);
     if (!verslag.Heel() || !oordeel.inOrde) {
         std::fprintf(omgeving.fouten, "%s: %s is niet in orde:\n", programmanaam, naam.c_str());
         for (const std::string& fout : verslag.fouten) {
