@@ -2,11 +2,11 @@
 // each fault named. A file that is no packed file of its kind is named as such, unread.
 #include "controleer.h"
 #include "afsluiting.h"
+#include "bestandsoordeel.h"
 #include "bestandstoegang.h"
 #include "controleren.h"
 #include "getal.h"
 #include "inhoudsweergave.h"
-#include "oordeel.h"
 #include "terminaldialoog.h"
 #include "toelichting.h"
 #include "voortgangsregel.h"

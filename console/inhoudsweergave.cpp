@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "bestandsnaam.h"
+#include "bestandsoordeel.h"
 #include "inhoudscontroleren.h"
 #include "inhoudsregel.h"
 #include "jsonuitvoer.h"
-#include "oordeel.h"
 #include "terminaldialoog.h"
 #include "voortgangsregel.h"
 #include "zichtbaar.h"

@@ -2,8 +2,8 @@
 // chosen file is, the piece that is missing from a set, or a file shorter than its header says.
 #include <string>
 
+#include "bestandsoordeel.h"
 #include "bestandstoegang.h"
-#include "oordeel.h"
 #include "tekort.h"
 #include "toelichting.h"
 #include "zichtbaar.h"
