@@ -130,17 +130,6 @@ constexpr std::size_t eersteAantal = 5;
 constexpr const char* meldingNietTeLezen = "Het bestand kan niet tot het eind gelezen worden.";
 constexpr std::size_t diepsteNiveau = 64;
 
-std::string_view ZonderWit(std::string_view t) {
-    const auto wit = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!t.empty() && wit(t.front())) {
-        t.remove_prefix(1);
-    }
-    while (!t.empty() && wit(t.back())) {
-        t.remove_suffix(1);
-    }
-    return t;
-}
-
 // Debit and credit of one transaction or of the opening balance, and its lines' amounts.
 struct Balans {
     Som debet;
