@@ -130,6 +130,13 @@ constexpr std::size_t eersteAantal = 5;
 constexpr const char* meldingNietTeLezen = "Het bestand kan niet tot het eind gelezen worden.";
 constexpr std::size_t diepsteNiveau = 64;
 
+// Keeps the first few examples of a finding; the rest are only counted.
+void BewaarEerste(std::vector<std::string>& lijst, std::string wat) {
+    if (lijst.size() < eersteAantal) {
+        lijst.push_back(std::move(wat));
+    }
+}
+
 // Debit and credit of one transaction or of the opening balance, and its lines' amounts.
 struct Balans {
     Som debet;
@@ -188,6 +195,8 @@ class Controleur : public XmlGebeurtenissen {
   private:
     void Open(Plek plek);
     void Sluit(Plek plek);
+    bool SluitStamgegeven(Plek plek, std::string_view tekst);
+    void SluitBoekingsdeel(Plek plek, std::string_view tekst);
     void SluitRegel(Balans& b, bool opening);
     void Fout(std::string tekst) {
         v_.bevindingen.push_back({Bevinding::Ernst::fout, std::move(tekst)});
@@ -288,11 +297,14 @@ void Controleur::SluitRegel(Balans& b, bool opening) {
 
 void Controleur::Sluit(Plek plek) {
     const std::string_view tekst = ZonderWit(tekst_);
-    const auto bewaarEerste = [](std::vector<std::string>& lijst, std::string wat) {
-        if (lijst.size() < eersteAantal) {
-            lijst.push_back(std::move(wat));
-        }
-    };
+    if (!SluitStamgegeven(plek, tekst)) {
+        SluitBoekingsdeel(plek, tekst);
+    }
+}
+
+// The ledger's and the relations' ids, the totals the file states and the names a transaction
+// is known by; false for every other place.
+bool Controleur::SluitStamgegeven(Plek plek, std::string_view tekst) {
     switch (plek) {
         case Plek::rekening:
             ++v_.grootboekrekeningen;
@@ -334,12 +346,21 @@ void Controleur::Sluit(Plek plek) {
         case Plek::boekingNr:
             boekingNr_ = tekst;
             break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// The places within a transaction and its lines, and the transaction's own end.
+void Controleur::SluitBoekingsdeel(Plek plek, std::string_view tekst) {
+    switch (plek) {
         case Plek::boekingDatum: {
             const Inhoudsoverzicht& o = v_.overzicht;
             if (o.begindatum && o.einddatum && !tekst.empty() &&
                 (tekst < *o.begindatum || tekst > *o.einddatum)) {
                 ++buitenJaar_;
-                bewaarEerste(eersteBuitenJaar_,
+                BewaarEerste(eersteBuitenJaar_,
                              Boekingsnaam(dagboek_, boekingNr_) + " (" + std::string(tekst) + ")");
             }
             break;
@@ -355,7 +376,7 @@ void Controleur::Sluit(Plek plek) {
             b.bedrag = LeesBedrag(tekst);
             if (!b.bedrag) {
                 ++geenGetal_;
-                bewaarEerste(eersteGeenGetal_, "'" + std::string(tekst) + "'");
+                BewaarEerste(eersteGeenGetal_, "'" + std::string(tekst) + "'");
             }
             break;
         }
@@ -375,7 +396,7 @@ void Controleur::Sluit(Plek plek) {
         case Plek::boeking:
             if (!boeking_.onvolledig && !(boeking_.debet == boeking_.credit)) {
                 ++scheef_;
-                bewaarEerste(eersteScheef_, Boekingsnaam(dagboek_, boekingNr_));
+                BewaarEerste(eersteScheef_, Boekingsnaam(dagboek_, boekingNr_));
             }
             break;
         default:
