@@ -2,34 +2,17 @@
 // each fault named. A file that is no packed file of its kind is named as such, unread.
 #include "controleer.h"
 #include "afsluiting.h"
+#include "bestandsoordeel.h"
 #include "bestandstoegang.h"
 #include "controleren.h"
 #include "getal.h"
 #include "inhoudsweergave.h"
-#include "oordeel.h"
 #include "terminaldialoog.h"
 #include "toelichting.h"
 #include "voortgangsregel.h"
 #include "zichtbaar.h"
 
 namespace zegelaar::console {
-
-namespace {
-
-Controleverslag LeesHeel(const std::string& pad, const Omgeving& omgeving) {
-    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal, omgeving.melder);
-    const std::uint64_t omvang = Omvang(pad);
-    voortgang.Open();
-    voortgang.SetWindowText("Controleren");
-    Controleverslag verslag = ControleerIngepakt(pad, [&](std::uint64_t gelezen) {
-        voortgang.ZetPositie(static_cast<std::int32_t>(
-            omvang ? std::min<std::uint64_t>(gelezen * 100 / omvang, 100) : 100));
-    });
-    voortgang.Sluit();
-    return verslag;
-}
-
-}  // namespace
 
 int Controleer(const std::string& pad, const Opdracht& opdracht, const Omgeving& omgeving) {
     if (opdracht.inhoud || opdracht.json) {
@@ -42,7 +25,8 @@ int Controleer(const std::string& pad, const Opdracht& opdracht, const Omgeving&
                      naam.c_str(), programmanaam, naam.c_str(), oordeel.uitspraak.c_str());
         return afsluitGeweigerd;
     }
-    const Controleverslag verslag = LeesHeel(pad, omgeving);
+    Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal, omgeving.melder);
+    const Controleverslag verslag = ControleerIngepakt(pad, &voortgang);
     if (!verslag.Heel() || !oordeel.inOrde) {
         std::fprintf(omgeving.fouten, "%s: %s is niet in orde:\n", programmanaam, naam.c_str());
         for (const std::string& fout : verslag.fouten) {

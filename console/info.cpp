@@ -7,12 +7,12 @@
 
 #include "afsluiting.h"
 #include "bestandsnaam.h"
+#include "bestandsoordeel.h"
 #include "bestandstoegang.h"
 #include "info.h"
 #include "inhoudsregel.h"
 #include "inhoudsweergave.h"
 #include "kopoordeel.h"
-#include "oordeel.h"
 #include "zichtbaar.h"
 
 namespace zegelaar::console {

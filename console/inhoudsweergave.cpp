@@ -2,15 +2,14 @@
 // company, the year and the counts, and each finding on a line of its own.
 #include "inhoudsweergave.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "bestandsnaam.h"
+#include "bestandsoordeel.h"
 #include "inhoudscontroleren.h"
 #include "inhoudsregel.h"
 #include "jsonuitvoer.h"
-#include "oordeel.h"
 #include "terminaldialoog.h"
 #include "voortgangsregel.h"
 #include "zichtbaar.h"
@@ -51,26 +50,16 @@ bool InOrde(const Inhoudsverslag& v, const Opdracht& opdracht) {
     return !v.HeeftFout() && !(opdracht.streng && v.HeeftLetOp());
 }
 
-Controleverslag LeesMetVoortgang(const std::string& pad, const Opdracht& opdracht,
-                                 const Omgeving& omgeving, Inhoudsverslag& inhoud) {
+// The stream's check, and with --inhoud the content's in the same pass.
+Controleverslag Lees(const std::string& pad, const Opdracht& opdracht, const Omgeving& omgeving,
+                     Inhoudsverslag& inhoud) {
     Voortgangsregel voortgang(omgeving.fouten, omgeving.foutenIsTerminal, omgeving.melder);
-    const std::uint64_t omvang = Omvang(pad);
-    voortgang.Open();
-    voortgang.SetWindowText("Controleren");
-    const auto bijBlok = [&](std::uint64_t gelezen) {
-        voortgang.ZetPositie(static_cast<std::int32_t>(
-            omvang ? std::min<std::uint64_t>(gelezen * 100 / omvang, 100) : 100));
-    };
-    Controleverslag stroom;
-    if (opdracht.inhoud) {
-        Volledigverslag v = ControleerIngepaktMetInhoud(pad, bijBlok);
-        stroom = std::move(v.stroom);
-        inhoud = std::move(v.inhoud);
-    } else {
-        stroom = ControleerIngepakt(pad, bijBlok);
+    if (!opdracht.inhoud) {
+        return ControleerIngepakt(pad, &voortgang);
     }
-    voortgang.Sluit();
-    return stroom;
+    Volledigverslag v = ControleerIngepaktMetInhoud(pad, &voortgang);
+    inhoud = std::move(v.inhoud);
+    return std::move(v.stroom);
 }
 
 void DrukBevindingen(std::FILE* uit, const char* voor, const Inhoudsverslag& v) {
@@ -192,7 +181,7 @@ int ControleerUitgebreid(const std::string& pad, const Opdracht& opdracht,
     } else {
         oordeel = Beoordeel(pad);
         if (oordeel.herkend) {
-            stroom = LeesMetVoortgang(pad, opdracht, omgeving, inhoud);
+            stroom = Lees(pad, opdracht, omgeving, inhoud);
         }
     }
     const bool stroomGoed = auditfile || (oordeel.herkend && oordeel.inOrde && stroom.Heel());

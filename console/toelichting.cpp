@@ -2,25 +2,13 @@
 // chosen file is, the piece that is missing from a set, or a file shorter than its header says.
 #include <string>
 
-#include "bestandsnaam.h"
+#include "bestandsoordeel.h"
 #include "bestandstoegang.h"
-#include "blok.h"
-#include "omgeving.h"
-#include "oordeel.h"
+#include "tekort.h"
 #include "toelichting.h"
 #include "zichtbaar.h"
 
 namespace zegelaar::console {
-
-namespace {
-
-// The bytes the header promises: itself, the filler bytes and the stream. Only the stream's
-// low 32 bits are kept, so this holds for files below 4 GiB.
-std::uint64_t Beloofd(const InpakKop& kop) {
-    return kopGrootte + static_cast<std::uint32_t>(kop.aantalVulbytes) + kop.totaalUit;
-}
-
-}  // namespace
 
 std::string Toelichting(const std::string& pad, bool kopGeweigerd) {
     if (!PadBestaat(pad)) {
@@ -35,32 +23,18 @@ std::string Toelichting(const std::string& pad, bool kopGeweigerd) {
                " is ingepakt voor verzending naar de Tolvaart; het is niet "
                "versleuteld, maar Zegelaar pakt het niet uit.";
     }
-    const IngepaktGevonden gevonden = ZoekSoortVanIngepakt(pad);
-    const std::uint64_t beloofd = Beloofd(*oordeel.kop);
-    if (!gevonden.eersteStuk) {
-        if (oordeel.grootte < beloofd) {
-            return Zichtbaar(pad, false) + " is afgekapt: " + std::to_string(oordeel.grootte) +
-                   " van de " + std::to_string(beloofd) + " bytes die de kop noemt.";
-        }
-        return {};
+    const Tekort tekort = ZoekTekort(pad, *oordeel.kop);
+    switch (tekort.soort) {
+        case Tekort::Soort::afgekapt:
+            return Zichtbaar(pad, false) + " is afgekapt: " + std::to_string(tekort.aanwezig) +
+                   " van de " + std::to_string(tekort.beloofd) + " bytes die de kop noemt.";
+        case Tekort::Soort::stukOntbreekt:
+            return Zichtbaar(tekort.ontbrekendStuk, false) + " ontbreekt: de reeks houdt op na " +
+                   std::to_string(tekort.stukken) + (tekort.stukken == 1 ? " stuk." : " stukken.");
+        case Tekort::Soort::geen:
+            break;
     }
-    // Every piece but the last is one whole block; the set ends at the first shorter piece.
-    std::uint64_t samen = 0;
-    for (std::uint32_t n = 0;; ++n) {
-        const std::string stuk = DiskettestukNaam(pad, gevonden.soort->stukPatroon, n);
-        if (!PadBestaat(stuk)) {
-            if (samen < beloofd && beloofd < (std::uint64_t{1} << 32)) {
-                return Zichtbaar(stuk, false) + " ontbreekt: de reeks houdt op na " +
-                       std::to_string(n) + (n == 1 ? " stuk." : " stukken.");
-            }
-            return {};
-        }
-        const std::uint64_t omvang = Omvang(stuk);
-        samen += omvang;
-        if (omvang != blokGrootte) {
-            return {};
-        }
-    }
+    return {};
 }
 
 }  // namespace zegelaar::console

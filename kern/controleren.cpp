@@ -43,9 +43,9 @@ std::string StroomFout(Inflateuitslag r) {
 // result, or nothing when a piece can't be opened or no output buffer had (its sentence added).
 std::optional<Inflateuitslag> InflateerStroom(Ingepaktinvoer& invoer, Inflater& inflater,
                                               Inflatevenster& s, Controleverslag& verslag,
-                                              const std::function<void(std::uint64_t)>& bijBlok,
+                                              OpenVoortgang* voortgang,
                                               const Uitvoerontvanger& bijUitvoer,
-                                              std::uint64_t& gelezen) {
+                                              std::uint64_t& gelezen, std::uint64_t totaal) {
     std::uint32_t vul = static_cast<std::uint32_t>(verslag.kop.aantalVulbytes);
     Blokbuffer uitvoer = MaakBlokbuffer();
     if (!uitvoer) {
@@ -83,8 +83,8 @@ std::optional<Inflateuitslag> InflateerStroom(Ingepaktinvoer& invoer, Inflater& 
                 return std::nullopt;
             }
             gelezen += s.avail_in;
-            if (bijBlok) {
-                bijBlok(gelezen);
+            if (voortgang) {
+                voortgang->ZetPositie(Voortgangspositie(kopGrootte + gelezen, totaal));
             }
         }
     }
@@ -114,13 +114,21 @@ void TelStroom(Ingepaktinvoer& invoer, const Inflater& inflater, Inflatevenster&
     }
 }
 
-// Skips the filler bytes, inflates the stream to its end and counts what it read and wrote.
+// Skips the filler bytes, inflates the stream to its end and counts what it read and wrote,
+// showing it in `venster` when there is one.
 void Inflateer(Ingepaktinvoer& invoer, Inflater& inflater, Inflatevenster& s,
-               Controleverslag& verslag, const std::function<void(std::uint64_t)>& bijBlok,
-               const Uitvoerontvanger& bijUitvoer) {
+               Controleverslag& verslag, Voortgangsvenster* venster,
+               const Uitvoerontvanger& bijUitvoer, std::uint64_t bestandsgrootte) {
+    // A first piece holds only part of what its header promises; a whole file holds it all.
+    const std::uint64_t totaal = std::max(bestandsgrootte, BeloofdeOmvang(verslag.kop));
+    std::optional<OpenVoortgang> voortgang;
+    if (venster) {
+        voortgang.emplace(*venster, titelControleren, Voortgangsstap::controleren, totaal);
+    }
     std::uint64_t gelezen = s.avail_in;  // input bytes after the header
     if (const std::optional<Inflateuitslag> r =
-            InflateerStroom(invoer, inflater, s, verslag, bijBlok, bijUitvoer, gelezen)) {
+            InflateerStroom(invoer, inflater, s, verslag, voortgang ? &*voortgang : nullptr,
+                            bijUitvoer, gelezen, totaal)) {
         TelStroom(invoer, inflater, s, *r, gelezen, verslag);
     }
 }
@@ -165,8 +173,7 @@ void VergelijkMetKop(Controleverslag& verslag) {
 
 }  // namespace
 
-Controleverslag ControleerIngepakt(const std::string& pad,
-                                   const std::function<void(std::uint64_t)>& bijBlok,
+Controleverslag ControleerIngepakt(const std::string& pad, Voortgangsvenster* voortgang,
                                    const Uitvoerontvanger& bijUitvoer) {
     Controleverslag verslag;
     Bestand bestand = OpenOmTeLezen(pad);
@@ -175,6 +182,10 @@ Controleverslag ControleerIngepakt(const std::string& pad,
         verslag.fouten.push_back(bestand ? meldingGeenBuffers
                                          : "Het bestand kan niet geopend worden om te lezen.");
         return verslag;
+    }
+    Bestandsstatus status;
+    if (!LeesStatus(bestand.get(), status)) {
+        status.grootte = 0;
     }
     const IngepaktGevonden gevonden = ZoekSoortVanIngepakt(pad);
     Ingepaktinvoer invoer(pad, StukpatroonVan(pad, gevonden), std::move(bestand),
@@ -190,7 +201,7 @@ Controleverslag ControleerIngepakt(const std::string& pad,
         verslag.fouten.push_back(meldingInflateInitFout);
         return verslag;
     }
-    Inflateer(invoer, *inflater, s, verslag, bijBlok, bijUitvoer);
+    Inflateer(invoer, *inflater, s, verslag, voortgang, bijUitvoer, status.grootte);
     if (verslag.fouten.empty()) {
         VergelijkMetKop(verslag);
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gebruikersdialoog.h"
 #include "inpakkop.h"
 
 namespace zegelaar {
@@ -29,11 +30,13 @@ struct Controleverslag {
 // What the stream inflates to, block by block in order, for a reader of the content.
 using Uitvoerontvanger = std::function<void(std::span<const unsigned char>)>;
 
-// Checks `pad`; a first piece (such as .xf0) brings the rest of its set. `bijBlok`, when
-// given, hears after each block how many bytes of the stream have been read; `bijUitvoer`
-// receives the inflated bytes.
-Controleverslag ControleerIngepakt(const std::string& pad,
-                                   const std::function<void(std::uint64_t)>& bijBlok = {},
+// Checks `pad`; a first piece (such as .xf0) brings the rest of its set. `voortgang`, when
+// given, shows the step while the stream is read, with the bytes the header promises as its
+// total, and is closed again without a wait; `bijUitvoer` receives the inflated bytes.
+Controleverslag ControleerIngepakt(const std::string& pad, Voortgangsvenster* voortgang = nullptr,
                                    const Uitvoerontvanger& bijUitvoer = {});
+
+// The caption of the check's progress window.
+inline constexpr const char* titelControleren = "Controleren";
 
 }  // namespace zegelaar

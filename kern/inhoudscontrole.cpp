@@ -137,15 +137,11 @@ std::string MeldingCodering(const Xmluitkomst& uitkomst) {
            uitkomst.melding + ").";
 }
 
-std::string_view ZonderWit(std::string_view t) {
-    const auto wit = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!t.empty() && wit(t.front())) {
-        t.remove_prefix(1);
+// Keeps the first few examples of a finding; the rest are only counted.
+void BewaarEerste(std::vector<std::string>& lijst, std::string wat) {
+    if (lijst.size() < eersteAantal) {
+        lijst.push_back(std::move(wat));
     }
-    while (!t.empty() && wit(t.back())) {
-        t.remove_suffix(1);
-    }
-    return t;
 }
 
 // Debit and credit of one transaction or of the opening balance, and its lines' amounts.
@@ -206,6 +202,8 @@ class Controleur : public XmlGebeurtenissen {
   private:
     void Open(Plek plek);
     void Sluit(Plek plek);
+    bool SluitStamgegeven(Plek plek, std::string_view tekst);
+    void SluitBoekingsdeel(Plek plek, std::string_view tekst);
     void SluitRegel(Balans& b, bool opening);
     void Fout(std::string tekst) {
         v_.bevindingen.push_back({Bevinding::Ernst::fout, std::move(tekst)});
@@ -306,11 +304,14 @@ void Controleur::SluitRegel(Balans& b, bool opening) {
 
 void Controleur::Sluit(Plek plek) {
     const std::string_view tekst = ZonderWit(tekst_);
-    const auto bewaarEerste = [](std::vector<std::string>& lijst, std::string wat) {
-        if (lijst.size() < eersteAantal) {
-            lijst.push_back(std::move(wat));
-        }
-    };
+    if (!SluitStamgegeven(plek, tekst)) {
+        SluitBoekingsdeel(plek, tekst);
+    }
+}
+
+// The ledger's and the relations' ids, the totals the file states and the names a transaction
+// is known by; false for every other place.
+bool Controleur::SluitStamgegeven(Plek plek, std::string_view tekst) {
     switch (plek) {
         case Plek::rekening:
             ++v_.grootboekrekeningen;
@@ -352,12 +353,21 @@ void Controleur::Sluit(Plek plek) {
         case Plek::boekingNr:
             boekingNr_ = tekst;
             break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// The places within a transaction and its lines, and the transaction's own end.
+void Controleur::SluitBoekingsdeel(Plek plek, std::string_view tekst) {
+    switch (plek) {
         case Plek::boekingDatum: {
             const Inhoudsoverzicht& o = v_.overzicht;
             if (o.begindatum && o.einddatum && !tekst.empty() &&
                 (tekst < *o.begindatum || tekst > *o.einddatum)) {
                 ++buitenJaar_;
-                bewaarEerste(eersteBuitenJaar_,
+                BewaarEerste(eersteBuitenJaar_,
                              Boekingsnaam(dagboek_, boekingNr_) + " (" + std::string(tekst) + ")");
             }
             break;
@@ -373,7 +383,7 @@ void Controleur::Sluit(Plek plek) {
             b.bedrag = LeesBedrag(tekst);
             if (!b.bedrag) {
                 ++geenGetal_;
-                bewaarEerste(eersteGeenGetal_, "'" + std::string(tekst) + "'");
+                BewaarEerste(eersteGeenGetal_, "'" + std::string(tekst) + "'");
             }
             break;
         }
@@ -393,7 +403,7 @@ void Controleur::Sluit(Plek plek) {
         case Plek::boeking:
             if (!boeking_.onvolledig && !(boeking_.debet == boeking_.credit)) {
                 ++scheef_;
-                bewaarEerste(eersteScheef_, Boekingsnaam(dagboek_, boekingNr_));
+                BewaarEerste(eersteScheef_, Boekingsnaam(dagboek_, boekingNr_));
             }
             break;
         default:

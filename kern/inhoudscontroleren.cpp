@@ -25,19 +25,18 @@ Inhoudsverslag ZonderParser() {
 
 }  // namespace
 
-Volledigverslag ControleerIngepaktMetInhoud(const std::string& pad,
-                                            const std::function<void(std::uint64_t)>& bijBlok) {
+Volledigverslag ControleerIngepaktMetInhoud(const std::string& pad, Voortgangsvenster* voortgang) {
     Volledigverslag verslag;
     const std::unique_ptr<XmlParser> parser = MaakXmlParser();
     if (!parser) {
-        verslag.stroom = ControleerIngepakt(pad, bijBlok);
+        verslag.stroom = ControleerIngepakt(pad, voortgang);
         verslag.inhoud = ZonderParser();
         return verslag;
     }
     Bufferrij rij(rijVakken, rijVakGrootte);
     std::thread inflater([&] {
         verslag.stroom = ControleerIngepakt(
-            pad, bijBlok, [&](std::span<const unsigned char> data) { rij.Geef(data); });
+            pad, voortgang, [&](std::span<const unsigned char> data) { rij.Geef(data); });
         rij.Sluit();
     });
     verslag.inhoud = ControleerInhoud(rij, *parser);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "controleren.h"
@@ -17,9 +16,9 @@ struct Volledigverslag {
 };
 
 // The stream is inflated on a second thread and handed to the parser through a small queue;
-// `bijBlok` is heard on that thread.
+// `voortgang`, when given, is opened, shown and closed on that thread only.
 Volledigverslag ControleerIngepaktMetInhoud(const std::string& pad,
-                                            const std::function<void(std::uint64_t)>& bijBlok = {});
+                                            Voortgangsvenster* voortgang = nullptr);
 
 // The content check of an audit file on disk.
 Inhoudsverslag ControleerAuditfile(const std::string& pad);

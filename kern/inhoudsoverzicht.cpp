@@ -37,17 +37,6 @@ bool EindigtOpZonderHoofdletters(std::string_view tekst, std::string_view einde)
     });
 }
 
-std::string_view ZonderWit(std::string_view t) {
-    const auto wit = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!t.empty() && wit(t.front())) {
-        t.remove_prefix(1);
-    }
-    while (!t.empty() && wit(t.back())) {
-        t.remove_suffix(1);
-    }
-    return t;
-}
-
 // The summary field a header or company child fills, or null.
 std::optional<std::string> Inhoudsoverzicht::*VeldVoor(std::string_view naam) {
     struct Koppeling {
@@ -109,6 +98,17 @@ constexpr std::string_view klassiekBegin = "CLAIR1.00.00";
 constexpr std::string_view utf8Teken = "\xef\xbb\xbf";
 
 }  // namespace
+
+std::string_view ZonderWit(std::string_view t) {
+    const auto wit = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!t.empty() && wit(t.front())) {
+        t.remove_prefix(1);
+    }
+    while (!t.empty() && wit(t.back())) {
+        t.remove_suffix(1);
+    }
+    return t;
+}
 
 bool Inhoudsoverzicht::RegelsBekend() const {
     return formaat == "XAF" && versie != "2" && versie != onbekendeVersie;

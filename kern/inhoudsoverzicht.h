@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -101,6 +102,9 @@ struct Beginbytes {
     bool leesfout = false;  // not even the first byte could be read
 };
 Beginbytes LeesBegin(Bytebron& bron);
+
+// XML text without the white space XML allows around it.
+std::string_view ZonderWit(std::string_view t);
 
 // The summary of a classic file, when the first bytes are one.
 std::optional<Inhoudsoverzicht> KlassiekOverzicht(const Beginbytes& begin);

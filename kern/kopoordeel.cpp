@@ -40,6 +40,10 @@ Kopoordeel BeoordeelKop(const InpakKop& kop, std::string_view kenmerk) {
     return oordeel;
 }
 
+std::uint64_t BeloofdeOmvang(const InpakKop& kop) {
+    return kopGrootte + static_cast<std::uint32_t>(kop.aantalVulbytes) + kop.totaalUit;
+}
+
 std::optional<InpakKop> LeesKop(std::FILE* bestand) {
     Kopbytes bytes{};
     if (LeesVol(bestand, bytes.data(), bytes.size()) != bytes.size()) {

@@ -3,6 +3,7 @@
 // header by it.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ struct Kopoordeel {
 
 // The verdict on `kop` for the kind whose magic is `kenmerk`.
 Kopoordeel BeoordeelKop(const InpakKop& kop, std::string_view kenmerk);
+
+// The bytes a packed file holds when it is as its header says: the header, the filler bytes
+// and the stream. The header keeps only the stream's low 32 bits, so this holds below 4 GiB.
+std::uint64_t BeloofdeOmvang(const InpakKop& kop);
 
 // The header at the start of an open file, read from where the file stands; none when the file
 // is shorter than a header.

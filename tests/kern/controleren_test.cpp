@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "auditfilesoort.h"
 #include "blok.h"
+#include "inhoudscontroleren.h"
 #include "inpakken.h"
 #include "pakhulp.h"
 #include "scriptdialoog.h"
@@ -97,6 +99,71 @@ TEST(Controleren, OntbrekendOfOnleesbaarStuk) {
     EXPECT_EQ(verslag.fouten, std::vector<std::string>{"Diskettebestand\n" + map / "boek.pbl.xf2" +
                                                        "\nkan niet geopend worden."});
     EXPECT_FALSE(ControleerIngepakt(map / "niet.pbl.xfc").Heel());
+}
+
+// The check shows its step in the window it is given, with the bytes the header promises as
+// the total, and closes it again without waiting for "Sluiten"; a damaged file stops short.
+TEST(Controleren, ToontZijnStapInHetVoortgangsvenster) {
+    struct Geval {
+        const char* wat;
+        bool knippen;
+        bool inhoud;    // through the content check, whose stream is read on a second thread
+        bool afkappen;  // the last piece or the file loses its last kilobyte
+        const char* controleer;
+    };
+    const Geval gevallen[] = {
+        {"heel bestand", false, false, false, "boek.pbl.xfc"},
+        {"stukken", true, false, false, "boek.pbl.xf0"},
+        {"met inhoud", true, true, false, "boek.pbl.xf0"},
+        {"afgekapt stuk", true, false, true, "boek.pbl.xf0"},
+    };
+    for (const Geval& g : gevallen) {
+        test::Werkmap map;
+        const std::string ingepakt =
+            test::PakIn(map, test::Ruis(3 * blokGrootte), false, g.knippen);
+        // What lies on disk is what the header promises, until a piece is cut short.
+        std::vector<std::string> bestanden = {ingepakt};
+        if (g.knippen) {
+            bestanden.clear();
+            for (std::uint32_t n = 0;
+                 std::filesystem::exists(map / ("boek.pbl.xf" + std::to_string(n))); ++n) {
+                bestanden.push_back(map / ("boek.pbl.xf" + std::to_string(n)));
+            }
+        }
+        std::uint64_t beloofd = 0;
+        for (const std::string& b : bestanden) {
+            beloofd += std::filesystem::file_size(b);
+        }
+        if (g.afkappen) {
+            Bytes b = test::Lees(bestanden.back());
+            b.resize(b.size() - 1024);
+            test::Schrijf(bestanden.back(), b);
+        }
+        test::Scriptdialoog dialoog;
+        const Controleverslag verslag =
+            g.inhoud ? ControleerIngepaktMetInhoud(map / g.controleer, &dialoog).stroom
+                     : ControleerIngepakt(map / g.controleer, &dialoog);
+        EXPECT_EQ(verslag.Heel(), !g.afkappen) << g.wat;
+        EXPECT_EQ(dialoog.werk,
+                  (std::vector<test::Scriptdialoog::Werk>{{Voortgangsstap::controleren, beloofd}}))
+            << g.wat;
+        const std::vector<std::string> verwacht = {
+            "Open", "ZetBereik(0,100)", "SetWindowText(Controleren)", "ZetStatus(Bezig...)"};
+        std::vector<std::string> gesprek = dialoog.Gesprek();
+        ASSERT_GE(gesprek.size(), verwacht.size()) << g.wat;
+        EXPECT_EQ(std::vector<std::string>(gesprek.begin(), gesprek.begin() + 4), verwacht)
+            << g.wat;
+        EXPECT_EQ(gesprek.back(), "Sluit") << g.wat;
+        EXPECT_EQ(std::count(gesprek.begin(), gesprek.end(), "ActiveerSluiten"), 0) << g.wat;
+        EXPECT_EQ(dialoog.openVensters, 0) << g.wat;
+        ASSERT_FALSE(dialoog.posities.empty()) << g.wat;
+        EXPECT_TRUE(std::is_sorted(dialoog.posities.begin(), dialoog.posities.end())) << g.wat;
+        if (g.afkappen) {
+            EXPECT_LT(dialoog.posities.back(), 100) << g.wat;
+        } else {
+            EXPECT_EQ(dialoog.posities.back(), 100) << g.wat;
+        }
+    }
 }
 
 }  // namespace

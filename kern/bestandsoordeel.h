@@ -1,5 +1,5 @@
-// What a file named as a packed file really is, in plain Dutch: the verdict of `info`, and
-// the line of detail that `controleer` and `uitpakken` add when such a file fails.
+// What a file named as a packed file really is, in plain Dutch: from its name, its size and its
+// header, for every front end that tells the user what a file is before or after reading it.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 #include "inpakkop.h"
 
-namespace zegelaar::console {
+namespace zegelaar {
 
 struct Oordeel {
     // The file begins with a header of this format for the kind its extension names, one the
@@ -27,4 +27,4 @@ struct Oordeel {
 
 Oordeel Beoordeel(const std::string& pad);
 
-}  // namespace zegelaar::console
+}  // namespace zegelaar

@@ -1,6 +1,6 @@
 // Telling packed files from everything that only carries their name. The checks go from the
 // name to the header, and the first that fails gives the verdict.
-#include "oordeel.h"
+#include "bestandsoordeel.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,9 +10,8 @@
 #include "bestandstoegang.h"
 #include "blok.h"
 #include "kopoordeel.h"
-#include "omgeving.h"
 
-namespace zegelaar::console {
+namespace zegelaar {
 
 namespace {
 
@@ -58,7 +57,8 @@ Oordeel Beoordeel(const std::string& pad) {
     Oordeel oordeel;
     const Bestand bestand = OpenOmTeLezen(pad);
     oordeel.geopend = bestand != nullptr;
-    oordeel.grootte = oordeel.geopend ? Omvang(pad) : 0;
+    Bestandsstatus status;
+    oordeel.grootte = bestand && LeesStatus(pad, status) ? status.grootte : 0;
     if (bestand) {
         oordeel.kop = LeesKop(bestand.get());
         oordeel.kenmerkBekend = oordeel.kop && BeoordeelKop(*oordeel.kop, {}).kenmerkVan;
@@ -97,4 +97,4 @@ Oordeel Beoordeel(const std::string& pad) {
     return oordeel;
 }
 
-}  // namespace zegelaar::console
+}  // namespace zegelaar
