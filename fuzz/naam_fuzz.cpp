@@ -7,6 +7,7 @@
 
 #include "auditfilesoort.h"
 #include "bestandsnaam.h"
+#include "bestandstoegang.h"
 #include "eis.h"
 #include "standaardrun.h"
 
@@ -15,16 +16,13 @@ namespace {
 using namespace zegelaar;
 using fuzz::Eis;
 
-bool HeeftSlash(const std::string& tekst) {
-    return tekst.find_first_of("\\/") != std::string::npos;
-}
-
 void ControleerDelen(const std::string& pad) {
     const Paddelen delen = SplitsPad(pad);
     Eis(MaakPad(delen.drive, delen.map, delen.naam, delen.extensie) == pad);
     Eis(delen.drive.empty() || (delen.drive.size() == 2 && delen.drive[1] == ':'));
-    Eis(delen.map.empty() || delen.map.back() == '\\' || delen.map.back() == '/');
-    Eis(!HeeftSlash(delen.naam) && !HeeftSlash(delen.extensie));
+    // The name begins where the platform says it does: after the last '/' on Linux (where '\\'
+    // is a character of the name), after the last '\\', '/' or ':' on Windows.
+    Eis(NaamBegin(pad) == delen.drive.size() + delen.map.size());
     Eis(delen.extensie.empty() ||
         (delen.extensie[0] == '.' && delen.extensie.find('.', 1) == std::string::npos));
 }
