@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "auditfilegenerator.h"
+#include "metingen.h"
 
 extern char** environ;
 
@@ -109,14 +110,6 @@ std::vector<std::string> Argumenten(const std::string& programma, const std::str
         a.push_back("--ja");
     }
     return a;
-}
-
-std::uint64_t LeesGrootte(const std::string& tekst) {
-    char* eind = nullptr;
-    const unsigned long long n = std::strtoull(tekst.c_str(), &eind, 10);
-    const std::string rest(eind);
-    const int schuif = rest == "k" ? 10 : rest == "M" ? 20 : rest == "G" ? 30 : 0;
-    return rest.empty() || schuif ? n << schuif : 0;
 }
 
 }  // namespace

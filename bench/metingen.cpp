@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -283,6 +284,14 @@ Meetuitkomst Meet(const std::string& soort, const std::string& map, int niveau, 
     uitkomst.gelukt = uitkomst.gelukt && dialoog.meldingen == 0;
     uitkomst.uitvoer = doel.empty() ? 0 : Grootte(doel);
     return uitkomst;
+}
+
+std::uint64_t LeesGrootte(const std::string& tekst) {
+    char* eind = nullptr;
+    const unsigned long long n = std::strtoull(tekst.c_str(), &eind, 10);
+    const std::string rest(eind);
+    const int schuif = rest == "k" ? 10 : rest == "M" ? 20 : rest == "G" ? 30 : 0;
+    return rest.empty() || schuif ? n << schuif : 0;
 }
 
 }  // namespace zegelaar::bank

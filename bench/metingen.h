@@ -22,6 +22,9 @@ struct Meetuitkomst {
 // `niveau` 9 packs for sending; `draden` goes to the pack engine.
 Meetuitkomst Meet(const std::string& soort, const std::string& map, int niveau, unsigned draden);
 
+// A size given in bytes or with k, M or G after it; 0 when it reads as neither.
+std::uint64_t LeesGrootte(const std::string& tekst);
+
 // This process's peak resident memory so far (VmHWM), in KiB; 0 when unknown.
 long PiekgeheugenKiB();
 

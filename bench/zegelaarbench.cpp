@@ -170,14 +170,6 @@ double Mediaan(std::vector<double> v) {
     return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
-std::uint64_t LeesGrootte(const std::string& tekst) {
-    char* eind = nullptr;
-    const unsigned long long n = std::strtoull(tekst.c_str(), &eind, 10);
-    const std::string rest(eind);
-    const int schuif = rest == "k" ? 10 : rest == "M" ? 20 : rest == "G" ? 30 : 0;
-    return rest.empty() || schuif ? n << schuif : 0;
-}
-
 // The content rows: the packed file is made in the first round, then the check is held
 // against expat alone and the summary is timed on its own.
 std::vector<Rij> Inhoudsrijen() {
