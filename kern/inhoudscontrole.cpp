@@ -52,15 +52,17 @@ struct Overgang {
     std::string_view naam;
     Plek kind;
 };
+// Grouped by parent, so a child's name is held only against its own parent's few.
 constexpr std::array<Overgang, 28> overgangen{{
     {Plek::wortel, "company", Plek::bedrijf},
     {Plek::bedrijf, "generalLedger", Plek::grootboek},
+    {Plek::bedrijf, "customersSuppliers", Plek::relaties},
+    {Plek::bedrijf, "transactions", Plek::transacties},
+    {Plek::bedrijf, "openingBalance", Plek::opening},
     {Plek::grootboek, "ledgerAccount", Plek::rekening},
     {Plek::rekening, "accID", Plek::rekeningId},
-    {Plek::bedrijf, "customersSuppliers", Plek::relaties},
     {Plek::relaties, "customerSupplier", Plek::relatie},
     {Plek::relatie, "custSupID", Plek::relatieId},
-    {Plek::bedrijf, "transactions", Plek::transacties},
     {Plek::transacties, "linesCount", Plek::regelsOpgegeven},
     {Plek::transacties, "totalDebit", Plek::debetOpgegeven},
     {Plek::transacties, "totalCredit", Plek::creditOpgegeven},
@@ -73,7 +75,6 @@ constexpr std::array<Overgang, 28> overgangen{{
     {Plek::regel, "accID", Plek::regelRekening},
     {Plek::regel, "amnt", Plek::regelBedrag},
     {Plek::regel, "amntTp", Plek::regelSoort},
-    {Plek::bedrijf, "openingBalance", Plek::opening},
     {Plek::opening, "linesCount", Plek::openingRegels},
     {Plek::opening, "totalDebit", Plek::openingDebet},
     {Plek::opening, "totalCredit", Plek::openingCredit},
@@ -83,7 +84,35 @@ constexpr std::array<Overgang, 28> overgangen{{
     {Plek::openingRegel, "amntTp", Plek::openingSoort},
 }};
 
-bool IsVeld(Plek p) {
+constexpr std::size_t plekken = static_cast<std::size_t>(Plek::openingSoort) + 1;
+
+// Each place's children as a range of the transitions.
+struct Kinderen {
+    std::size_t begin = 0;
+    std::size_t einde = 0;
+};
+constexpr std::array<Kinderen, plekken> kinderen = [] {
+    std::array<Kinderen, plekken> k{};
+    for (std::size_t i = 0; i < overgangen.size(); ++i) {
+        Kinderen& van = k[static_cast<std::size_t>(overgangen[i].ouder)];
+        if (van.einde == 0) {
+            van.begin = i;
+        }
+        van.einde = i + 1;
+    }
+    return k;
+}();
+static_assert(
+    [] {
+        std::size_t samen = 0;
+        for (const Kinderen& k : kinderen) {
+            samen += k.einde - k.begin;
+        }
+        return samen == overgangen.size();
+    }(),
+    "each parent's transitions stand together");
+
+constexpr bool IsVeld(Plek p) {
     switch (p) {
         case Plek::rekeningId:
         case Plek::relatieId:
@@ -109,12 +138,10 @@ bool IsVeld(Plek p) {
 }
 
 Plek Volgende(Plek ouder, std::string_view naam) {
-    if (ouder == Plek::anders) {
-        return Plek::anders;
-    }
-    for (const Overgang& o : overgangen) {
-        if (o.ouder == ouder && o.naam == naam) {
-            return o.kind;
+    const Kinderen k = kinderen[static_cast<std::size_t>(ouder)];
+    for (std::size_t i = k.begin; i < k.einde; ++i) {
+        if (overgangen[i].naam == naam) {
+            return overgangen[i].kind;
         }
     }
     return Plek::anders;
@@ -162,9 +189,7 @@ class Controleur : public XmlGebeurtenissen {
         if (!overzichtlezer_.Compleet()) {
             overzichtlezer_.Begin(naam, naamruimte);
         }
-        const Plek ouder =
-            diepte_ == 0 ? Plek::anders : stapel_[std::min(diepte_, diepsteNiveau) - 1];
-        const Plek plek = diepte_ == 0 ? Plek::wortel : Volgende(ouder, naam);
+        const Plek plek = diepte_ == 0 ? Plek::wortel : Volgende(Boven(), naam);
         if (diepte_ < diepsteNiveau) {
             stapel_[diepte_] = plek;
         }
@@ -173,6 +198,7 @@ class Controleur : public XmlGebeurtenissen {
             tekst_.clear();
         }
         Open(plek);
+        VolgTekstwens();
         return true;
     }
 
@@ -180,8 +206,7 @@ class Controleur : public XmlGebeurtenissen {
         if (!overzichtlezer_.Compleet()) {
             overzichtlezer_.Tekst(tekst);
         }
-        if (diepte_ > 0 && diepte_ <= diepsteNiveau && IsVeld(stapel_[diepte_ - 1]) &&
-            tekst_.size() < 1024) {
+        if (IsVeld(Boven()) && tekst_.size() < 1024) {
             tekst_ += tekst;
         }
         return true;
@@ -191,15 +216,23 @@ class Controleur : public XmlGebeurtenissen {
         if (!overzichtlezer_.Compleet()) {
             overzichtlezer_.Einde(naam);
         }
-        const Plek plek = diepte_ <= diepsteNiveau ? stapel_[diepte_ - 1] : Plek::anders;
+        const Plek plek = Boven();
         --diepte_;
-        Sluit(plek);
+        if (plek != Plek::anders) {
+            Sluit(plek);
+        }
+        VolgTekstwens();
         return true;
     }
 
     void Rond(const Xmluitkomst& uitkomst);
 
   private:
+    // The innermost open element's place; below the deepest level kept, none that counts.
+    Plek Boven() const {
+        return diepte_ == 0 || diepte_ > diepsteNiveau ? Plek::anders : stapel_[diepte_ - 1];
+    }
+    void VolgTekstwens() { ZetWilTekst(!overzichtlezer_.Compleet() || IsVeld(Boven())); }
     void Open(Plek plek);
     void Sluit(Plek plek);
     bool SluitStamgegeven(Plek plek, std::string_view tekst);

@@ -27,6 +27,16 @@ class XmlGebeurtenissen {
                        std::string_view naamruimte) = 0;  // local name, namespace URI
     virtual bool Tekst(std::string_view tekst) = 0;       // character data; may arrive in parts
     virtual bool Einde(std::string_view naam) = 0;
+
+    // Read after each Begin and Einde: false lets the parser skip the character data up to the
+    // next element, which on files of gigabytes is most of its calls. A parser may still send it.
+    bool WilTekst() const { return wilTekst_; }
+
+  protected:
+    void ZetWilTekst(bool wil) { wilTekst_ = wil; }
+
+  private:
+    bool wilTekst_ = true;
 };
 
 struct Xmluitkomst {

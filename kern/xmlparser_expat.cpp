@@ -4,9 +4,9 @@
 
 #include <array>
 #include <cctype>
-#include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "xmlparser.h"
 
@@ -48,43 +48,71 @@ int OnbekendeCodering(void*, const XML_Char* naam, XML_Encoding* codering) {
     return XML_STATUS_OK;
 }
 
+void XMLCALL BijTekst(void* gebruiker, const XML_Char* tekst, int lengte);
+
+// Where an open element's local name lies in expat's "uri\x01local": the end tag brings the same
+// name, so it needs no second search.
+struct Lokaal {
+    std::size_t begin;
+    std::size_t lengte;
+};
+
 // One parse: the handlers' state and the way back to the caller's events.
 struct Lopend {
     XML_Parser parser;
     XmlGebeurtenissen& gebeurtenissen;
     std::string codering = "UTF-8";
     bool gestopt = false;
+    bool tekstAan = true;
+    std::vector<Lokaal> open{};
 
     void Stop() {
         gestopt = true;
         XML_StopParser(parser, XML_FALSE);
     }
+
+    // Character data costs a call per line even where no one reads it; expat skips it unasked.
+    void VolgTekstwens() {
+        const bool wil = gebeurtenissen.WilTekst();
+        if (wil != tekstAan) {
+            tekstAan = wil;
+            XML_SetCharacterDataHandler(parser, wil ? BijTekst : nullptr);
+        }
+    }
 };
 
-// Splits expat's "uri\x01local" into local name and namespace; this runs for every element of
-// files of gigabytes, so the library's vectorised search does the scanning.
+// Splits expat's "uri\x01local" into local name and namespace. This runs for every element of
+// files of gigabytes: one vectorised strlen, then the few bytes of the local name from its end.
 std::pair<std::string_view, std::string_view> Naam(const XML_Char* volledig) {
-    const XML_Char* scheiding = std::strrchr(volledig, naamruimteScheiding);
-    if (scheiding == nullptr) {
-        return {std::string_view(volledig), {}};
+    const std::string_view naam(volledig);
+    for (std::size_t i = naam.size(); i > 0; --i) {
+        if (naam[i - 1] == naamruimteScheiding) {
+            return {naam.substr(i), naam.substr(0, i - 1)};
+        }
     }
-    return {std::string_view(scheiding + 1),
-            std::string_view(volledig, static_cast<std::size_t>(scheiding - volledig))};
+    return {naam, {}};
 }
 
 void XMLCALL BijBegin(void* gebruiker, const XML_Char* naam, const XML_Char**) {
     auto& l = *static_cast<Lopend*>(gebruiker);
     const auto [lokaal, naamruimte] = Naam(naam);
+    l.open.push_back({static_cast<std::size_t>(lokaal.data() - naam), lokaal.size()});
     if (!l.gebeurtenissen.Begin(lokaal, naamruimte)) {
         l.Stop();
+        return;
     }
+    l.VolgTekstwens();
 }
 
 void XMLCALL BijEinde(void* gebruiker, const XML_Char* naam) {
     auto& l = *static_cast<Lopend*>(gebruiker);
-    if (!l.gebeurtenissen.Einde(Naam(naam).first)) {
+    const Lokaal lokaal = l.open.back();
+    l.open.pop_back();
+    if (!l.gebeurtenissen.Einde(std::string_view(naam + lokaal.begin, lokaal.lengte))) {
         l.Stop();
+        return;
     }
+    l.VolgTekstwens();
 }
 
 void XMLCALL BijTekst(void* gebruiker, const XML_Char* tekst, int lengte) {
