@@ -137,10 +137,23 @@ constexpr bool IsVeld(Plek p) {
     }
 }
 
+// Names of a few letters, compared in place: a library call per element shows on gigabytes.
+bool Gelijk(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Plek Volgende(Plek ouder, std::string_view naam) {
     const Kinderen k = kinderen[static_cast<std::size_t>(ouder)];
     for (std::size_t i = k.begin; i < k.einde; ++i) {
-        if (overgangen[i].naam == naam) {
+        if (Gelijk(overgangen[i].naam, naam)) {
             return overgangen[i].kind;
         }
     }
