@@ -65,10 +65,26 @@ struct Lopend {
     bool gestopt = false;
     bool tekstAan = true;
     std::vector<Lokaal> open{};
+    std::size_t vorigeScheiding = std::string_view::npos;
 
     void Stop() {
         gestopt = true;
         XML_StopParser(parser, XML_FALSE);
+    }
+
+    // Splits expat's "uri\x01local" into local name and namespace. This runs for every element
+    // of files of gigabytes, nearly all in one namespace: the separator is looked for where the
+    // last element had it (neither part can hold one, so a match there settles it), and only
+    // searched for when it moved.
+    std::pair<std::string_view, std::string_view> Naam(const XML_Char* volledig) {
+        const std::string_view naam(volledig);
+        if (vorigeScheiding >= naam.size() || naam[vorigeScheiding] != naamruimteScheiding) {
+            vorigeScheiding = naam.rfind(naamruimteScheiding);
+            if (vorigeScheiding == std::string_view::npos) {
+                return {naam, {}};
+            }
+        }
+        return {naam.substr(vorigeScheiding + 1), naam.substr(0, vorigeScheiding)};
     }
 
     // Character data costs a call per line even where no one reads it; expat skips it unasked.
@@ -81,21 +97,9 @@ struct Lopend {
     }
 };
 
-// Splits expat's "uri\x01local" into local name and namespace. This runs for every element of
-// files of gigabytes: one vectorised strlen, then the few bytes of the local name from its end.
-std::pair<std::string_view, std::string_view> Naam(const XML_Char* volledig) {
-    const std::string_view naam(volledig);
-    for (std::size_t i = naam.size(); i > 0; --i) {
-        if (naam[i - 1] == naamruimteScheiding) {
-            return {naam.substr(i), naam.substr(0, i - 1)};
-        }
-    }
-    return {naam, {}};
-}
-
 void XMLCALL BijBegin(void* gebruiker, const XML_Char* naam, const XML_Char**) {
     auto& l = *static_cast<Lopend*>(gebruiker);
-    const auto [lokaal, naamruimte] = Naam(naam);
+    const auto [lokaal, naamruimte] = l.Naam(naam);
     l.open.push_back({static_cast<std::size_t>(lokaal.data() - naam), lokaal.size()});
     if (!l.gebeurtenissen.Begin(lokaal, naamruimte)) {
         l.Stop();
