@@ -1,6 +1,7 @@
-// The batch benchmark. Each round runs -j 1 and -j N of the same command one after the other,
-// so that a slower spell of a shared machine touches both alike; the table gives the median
-// over the rounds of each round's ratio.
+// The batch benchmark. Each round runs -j 1, -j N and N programs of -j 1 side by side (what
+// the machine gives independent runs) of the same command one after the other, so that a slower
+// spell of a shared machine touches all alike; the table gives the median over the rounds of each
+// round's ratio.
 #include "bundelbank.h"
 
 #include <fcntl.h>
@@ -36,8 +37,8 @@ struct Run {
     long piekKiB = 0;
 };
 
-// Runs the program with its output thrown away; its time and peak resident memory.
-Run Draai(const std::vector<std::string>& argumenten) {
+// Starts the program with its output thrown away; 0 when it could not start.
+pid_t Start(const std::vector<std::string>& argumenten) {
     posix_spawn_file_actions_t acties;
     posix_spawn_file_actions_init(&acties);
     posix_spawn_file_actions_addopen(&acties, 1, "/dev/null", O_WRONLY, 0);
@@ -47,21 +48,39 @@ Run Draai(const std::vector<std::string>& argumenten) {
         argv.push_back(const_cast<char*>(a.c_str()));
     }
     argv.push_back(nullptr);
-    Run run;
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid;
+    pid_t pid = 0;
     const int fout = posix_spawn(&pid, argv[0], &acties, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&acties);
-    if (fout != 0) {
-        return run;
+    return fout == 0 ? pid : 0;
+}
+
+// Runs the programs side by side; the time until the last has ended and the largest peak
+// resident memory of one of them.
+Run Draai(const std::vector<std::vector<std::string>>& opdrachten) {
+    Run run;
+    run.gelukt = true;
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<pid_t> gestart;
+    for (const std::vector<std::string>& argumenten : opdrachten) {
+        const pid_t pid = Start(argumenten);
+        run.gelukt = run.gelukt && pid != 0;
+        if (pid != 0) {
+            gestart.push_back(pid);
+        }
     }
-    int status = 0;
-    rusage gebruik{};
-    wait4(pid, &status, 0, &gebruik);
+    for (const pid_t pid : gestart) {
+        int status = 0;
+        rusage gebruik{};
+        wait4(pid, &status, 0, &gebruik);
+        run.gelukt = run.gelukt && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        run.piekKiB = std::max(run.piekKiB, gebruik.ru_maxrss);
+    }
     run.seconden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.gelukt = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.piekKiB = gebruik.ru_maxrss;
     return run;
+}
+
+Run Draai(const std::vector<std::string>& argumenten) {
+    return Draai(std::vector<std::vector<std::string>>{argumenten});
 }
 
 double Mediaan(std::vector<double> v) {
@@ -89,8 +108,9 @@ bool ZelfdeInhoud(const std::string& a, const std::string& b) {
 
 struct Meting {
     std::string naam;
-    std::vector<double> een;   // -j 1, per round
-    std::vector<double> meer;  // -j N, per round
+    std::vector<double> een;    // -j 1, per round
+    std::vector<double> meer;   // -j N, per round
+    std::vector<double> naast;  // N processes of -j 1 side by side, each on its share, per round
     long piekEen = 0;
     long piekMeer = 0;
     long piekEnkel = 0;  // one file alone
@@ -106,10 +126,31 @@ std::vector<std::string> Argumenten(const std::string& programma, const std::str
     if (!naar.empty()) {
         fs::remove_all(naar);
         fs::create_directories(naar);
+        // The file system's own work of removing the last run's files (on a disk mounted with
+        // discard, trimming them too) is done before the clock starts, not in the run measured.
+        ::sync();
         a.push_back(naar);
         a.push_back("--ja");
     }
     return a;
+}
+
+// The same command as `draden` programs of -j 1 side by side, the files dealt out in turn and
+// each writing into a folder of its own: what the machine gives two independent runs.
+std::vector<std::vector<std::string>> Naast(const std::string& programma,
+                                            const std::string& opdracht,
+                                            const std::vector<std::string>& bestanden,
+                                            const std::string& naar, unsigned draden) {
+    std::vector<std::vector<std::string>> opdrachten;
+    for (unsigned k = 0; k < draden; ++k) {
+        std::vector<std::string> deel;
+        for (std::size_t i = k; i < bestanden.size(); i += draden) {
+            deel.push_back(bestanden[i]);
+        }
+        opdrachten.push_back(
+            Argumenten(programma, opdracht, deel, naar.empty() ? "" : naar + std::to_string(k), 1));
+    }
+    return opdrachten;
 }
 
 }  // namespace
@@ -170,9 +211,9 @@ int Bundelbank(int argc, char** argv) {
     }
     double belastingVoor[1] = {0};
     getloadavg(belastingVoor, 1);
-    Meting metingen[] = {{"inpakken", {}, {}, 0, 0, 0, 0.52},
-                         {"controleer", {}, {}, 0, 0, 0, 0.55},
-                         {"uitpakken", {}, {}, 0, 0, 0, 0.55}};
+    Meting metingen[] = {{"inpakken", {}, {}, {}, 0, 0, 0, 0.52},
+                         {"controleer", {}, {}, {}, 0, 0, 0, 0.55},
+                         {"uitpakken", {}, {}, {}, 0, 0, 0, 0.55}};
     bool identiek = true;
     for (int ronde = 1; ronde <= rondes; ++ronde) {
         std::fprintf(stderr, "ronde %d van %d\n", ronde, rondes);
@@ -183,12 +224,15 @@ int Bundelbank(int argc, char** argv) {
             const std::string naarN = m.naam == "controleer" ? "" : map + "/" + m.naam + "N";
             const Run een = Draai(Argumenten(programma, m.naam, bestanden, naar1, 1));
             const Run meer = Draai(Argumenten(programma, m.naam, bestanden, naarN, draden));
-            if (!een.gelukt || !meer.gelukt) {
+            const std::string naarP = m.naam == "controleer" ? "" : map + "/" + m.naam + "P";
+            const Run naast = Draai(Naast(programma, m.naam, bestanden, naarP, draden));
+            if (!een.gelukt || !meer.gelukt || !naast.gelukt) {
                 std::fprintf(stderr, "mislukt: %s\n", m.naam.c_str());
                 return 1;
             }
             m.een.push_back(een.seconden);
             m.meer.push_back(meer.seconden);
+            m.naast.push_back(naast.seconden);
             m.piekEen = std::max(m.piekEen, een.piekKiB);
             m.piekMeer = std::max(m.piekMeer, meer.piekKiB);
             if (inpakken && ronde == 1) {
@@ -218,17 +262,20 @@ int Bundelbank(int argc, char** argv) {
         belastingNa[0], draden, identiek ? "byte voor byte gelijk aan" : "ANDERS DAN");
     std::printf(
         "| Opdracht | -j 1 (s, mediaan) | -j %u (s, mediaan) | tijd -j %u / -j 1 (mediaan "
-        "per ronde) | doel | piek-RSS -j %u (KiB) | piek-RSS een bestand (KiB) |\n"
-        "|---|---:|---:|---:|---:|---:|---:|\n",
-        draden, draden, draden);
+        "per ronde) | doel | %u processen -j 1 naast elkaar / -j 1 (mediaan per ronde) | "
+        "piek-RSS -j %u (KiB) | piek-RSS een bestand (KiB) |\n"
+        "|---|---:|---:|---:|---:|---:|---:|---:|\n",
+        draden, draden, draden, draden);
     for (const Meting& m : metingen) {
         std::vector<double> verhoudingen;
+        std::vector<double> naastVerhoudingen;
         for (std::size_t i = 0; i < m.een.size(); ++i) {
             verhoudingen.push_back(m.meer[i] / m.een[i]);
+            naastVerhoudingen.push_back(m.naast[i] / m.een[i]);
         }
-        std::printf("| %s | %.2f | %.2f | %.3fx | <= %.2fx | %ld | %ld |\n", m.naam.c_str(),
-                    Mediaan(m.een), Mediaan(m.meer), Mediaan(verhoudingen), m.doel, m.piekMeer,
-                    m.piekEnkel);
+        std::printf("| %s | %.2f | %.2f | %.3fx | <= %.2fx | %.3fx | %ld | %ld |\n", m.naam.c_str(),
+                    Mediaan(m.een), Mediaan(m.meer), Mediaan(verhoudingen), m.doel,
+                    Mediaan(naastVerhoudingen), m.piekMeer, m.piekEnkel);
     }
     return identiek ? 0 : 1;
 }
