@@ -162,11 +162,16 @@ std::string Samenvatting(const Inhoudsverslag& v, bool metTelling) {
                "; de totalen zijn niet gecontroleerd: Zegelaar kent de regels van dit "
                "formaat niet";
     }
-    const auto getal = [](std::uint64_t n) { return std::to_string(n); };
-    return tekst + ": " + getal(v.grootboekrekeningen) + " grootboekrekeningen, " +
-           getal(v.relaties) + " relaties, " + getal(v.dagboeken) + " dagboeken, " +
-           getal(v.boekingen) + " boekingen, " + getal(v.regels) + " regels, debet " +
-           v.debet.Tekst() + ", credit " + v.credit.Tekst();
+    const auto aantal = [](std::uint64_t n, const char* een, const char* meer) {
+        return std::to_string(n) + " " + (n == 1 ? een : meer);
+    };
+    return tekst + ": " +
+           aantal(v.grootboekrekeningen, "grootboekrekening", "grootboekrekeningen") + ", " +
+           aantal(v.relaties, "relatie", "relaties") + ", " +
+           aantal(v.dagboeken, "dagboek", "dagboeken") + ", " +
+           aantal(v.boekingen, "boeking", "boekingen") + ", " +
+           aantal(v.regels, "regel", "regels") + ", debet " + v.debet.Tekst() + ", credit " +
+           v.credit.Tekst();
 }
 
 int ControleerUitgebreid(const std::string& pad, const Opdracht& opdracht,
