@@ -285,7 +285,6 @@ class Controleur : public XmlGebeurtenissen {
         openingOpgegevenCredit_;
     std::uint64_t scheef_ = 0;
     std::vector<std::string> eersteScheef_;
-    bool openingScheef_ = false;
     std::uint64_t buitenJaar_ = 0;
     std::vector<std::string> eersteBuitenJaar_;
     std::uint64_t geenGetal_ = 0;
