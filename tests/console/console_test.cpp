@@ -252,10 +252,9 @@ std::string OpTerminal(const test::Werkmap& map, const std::vector<std::string>&
         }
         ontvangen.append(buffer, static_cast<std::size_t>(n));
     }
-    int status = 0;
-    waitpid(kind, &status, 0);
+    const int status = test::Afloop(kind);
     close(meester);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ontvangen;
+    EXPECT_EQ(status, 0) << ontvangen;
     return ontvangen;
 }
 

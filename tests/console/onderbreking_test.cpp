@@ -28,38 +28,9 @@ using test::Bytes;
 
 constexpr std::uint64_t GiB = std::uint64_t{1} << 30;
 
-// Starts the program in `map` with standard input from /dev/null and its output in files.
-pid_t Start(const std::string& map, const std::vector<std::string>& argumenten) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::freopen("/dev/null", "r", stdin);
-        std::freopen((map + "/.uit").c_str(), "w", stdout);
-        std::freopen((map + "/.fouten").c_str(), "w", stderr);
-        test::WordProgramma(map, argumenten);
-    }
-    return pid;
-}
-
-// Waits until `klaar` holds or the program has ended; true in the first case.
-bool WachtTot(pid_t pid, const std::function<bool()>& klaar) {
-    const auto tot = std::chrono::steady_clock::now() + 120s;
-    while (std::chrono::steady_clock::now() < tot) {
-        if (klaar()) {
-            return true;
-        }
-        if (waitpid(pid, nullptr, WNOHANG) == pid) {
-            return false;
-        }
-        std::this_thread::sleep_for(1ms);
-    }
-    return false;
-}
-
 int Beeindig(pid_t pid, int signaal) {
     kill(pid, signaal);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return test::Afloop(pid);
 }
 
 // A packed file of `grootte` zero bytes, made directly with zlib's fastest level: quicker than
@@ -150,8 +121,9 @@ TEST(Onderbreking, InpakkenEnUitpakkenLatenNietsHalfsAchter) {
         if (g.bestaandDoel) {
             test::Schrijf(map / g.doel, oud);
         }
-        const pid_t pid = Start(map.Pad(), g.argumenten);
-        ASSERT_TRUE(WachtTot(pid, [&] { return !test::TijdelijkeBestanden(map.Pad()).empty(); }))
+        const pid_t pid = test::StartZonderTerminal(map.Pad(), g.argumenten);
+        ASSERT_TRUE(
+            test::WachtTot(pid, [&] { return !test::TijdelijkeBestanden(map.Pad()).empty(); }))
             << g.wat << ": the program ended before it began to write";
         // Into the work: the sources take far longer than this to pack or unpack, and the
         // status below shows that the program was still busy.
@@ -172,8 +144,8 @@ TEST(Onderbreking, KnippenLaatAlleenHeleStukkenAchter) {
     test::Werkmap map;
     const Bytes audit = test::Ruis(40 * blokGrootte, 11);
     test::Schrijf(map / "boek.xaf", audit);
-    const pid_t pid = Start(map.Pad(), {"inpakken", "boek.xaf", "--ja"});
-    const bool gezien = WachtTot(pid, [&] {
+    const pid_t pid = test::StartZonderTerminal(map.Pad(), {"inpakken", "boek.xaf", "--ja"});
+    const bool gezien = test::WachtTot(pid, [&] {
         return test::Bestaat(map / "boek.pbl.xfc") &&
                (test::Bestaat(map / "boek.pbl.xf0") ||
                 !test::TijdelijkeBestanden(map.Pad()).empty());

@@ -2,9 +2,14 @@
 #pragma once
 
 #include <pty.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zegelaar::test {
@@ -36,6 +41,43 @@ inline pid_t StartOpTerminal(const std::string& map, const std::vector<std::stri
         WordProgramma(map, argumenten);
     }
     return kind;
+}
+
+// Starts the program in `map` with standard input from /dev/null and its output in the files
+// .uit and .fouten there.
+inline pid_t StartZonderTerminal(const std::string& map,
+                                 const std::vector<std::string>& argumenten) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::freopen("/dev/null", "r", stdin);
+        std::freopen((map + "/.uit").c_str(), "w", stdout);
+        std::freopen((map + "/.fouten").c_str(), "w", stderr);
+        WordProgramma(map, argumenten);
+    }
+    return pid;
+}
+
+// Waits until `klaar` holds or the program has ended; true in the first case.
+inline bool WachtTot(pid_t pid, const std::function<bool()>& klaar) {
+    using namespace std::chrono_literals;
+    const auto tot = std::chrono::steady_clock::now() + 120s;
+    while (std::chrono::steady_clock::now() < tot) {
+        if (klaar()) {
+            return true;
+        }
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            return false;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return false;
+}
+
+// Waits for the program's end: its exit status, -1 when it did not exit by itself.
+inline int Afloop(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace zegelaar::test

@@ -59,10 +59,8 @@ Terminalrun Interactief(const test::Werkmap& map, const std::vector<std::string>
             beantwoord = eind + 1;
         }
     }
-    int status = 0;
-    waitpid(kind, &status, 0);
+    run.status = test::Afloop(kind);
     close(meester);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
 
@@ -209,8 +207,7 @@ TEST(TegelijkOpTerminal, BundelregelLooptMetDeBytesInLopendeBestanden) {
         bewogen = !regels.empty() && BinnenEenBestand(regels.back(), 2);
     }
     kill(kind, SIGINT);
-    int status = 0;
-    waitpid(kind, &status, 0);
+    test::Afloop(kind);
     close(meester);
     ASSERT_TRUE(bewogen) << ontvangen;
     int vorige = 0;
@@ -380,24 +377,6 @@ TEST(Voortgangsmelder, HoortElkeNieuwePositieAlsDeelVanHetBereik) {
     }
 }
 
-// Starts the program in `map` with standard input from /dev/null and its output in files.
-pid_t Start(const std::string& map, const std::vector<std::string>& argumenten) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::freopen("/dev/null", "r", stdin);
-        std::freopen((map + "/.uit").c_str(), "w", stdout);
-        std::freopen((map + "/.fouten").c_str(), "w", stderr);
-        test::WordProgramma(map, argumenten);
-    }
-    return pid;
-}
-
-int Status(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(TegelijkOnderbroken, ElkLopendTijdelijkBestandWeg) {
     test::Werkmap map;
     test::Schrijf(map / "klein.xaf", test::Tekstgegevens(20000, 4));
@@ -409,25 +388,23 @@ TEST(TegelijkOnderbroken, ElkLopendTijdelijkBestandWeg) {
         for (const char* doel : {"klein.pbl.xfc", "groot1.pbl.xfc", "groot2.pbl.xfc"}) {
             fs::remove(map / doel);
         }
-        const pid_t pid =
-            Start(map.Pad(), {"inpakken", "klein.xaf", "groot1.xaf", "groot2.xaf", "-j", "2"});
-        const auto tot = std::chrono::steady_clock::now() + 120s;
-        bool twee = false;
-        while (!twee && std::chrono::steady_clock::now() < tot) {
-            twee = test::TijdelijkeBestanden(map.Pad()).size() == 2 &&
+        const pid_t pid = test::StartZonderTerminal(
+            map.Pad(), {"inpakken", "klein.xaf", "groot1.xaf", "groot2.xaf", "-j", "2"});
+        const bool twee = test::WachtTot(pid, [&] {
+            return test::TijdelijkeBestanden(map.Pad()).size() == 2 &&
                    test::Bestaat(map / "klein.pbl.xfc");
-            std::this_thread::sleep_for(1ms);
-        }
+        });
         ASSERT_TRUE(twee) << "two workers never wrote at once";
         std::this_thread::sleep_for(300ms);
         kill(pid, signaal);
-        EXPECT_EQ(Status(pid), 128 + signaal);
+        EXPECT_EQ(test::Afloop(pid), 128 + signaal);
         EXPECT_EQ(test::TijdelijkeBestanden(map.Pad()), std::vector<std::string>{});
         EXPECT_FALSE(test::Bestaat(map / "groot1.pbl.xfc"));
         EXPECT_FALSE(test::Bestaat(map / "groot2.pbl.xfc"));
         // The finished file stays, whole.
-        const pid_t controle = Start(map.Pad(), {"controleer", "klein.pbl.xfc", "-q"});
-        EXPECT_EQ(Status(controle), 0) << signaal;
+        const pid_t controle =
+            test::StartZonderTerminal(map.Pad(), {"controleer", "klein.pbl.xfc", "-q"});
+        EXPECT_EQ(test::Afloop(controle), 0) << signaal;
     }
 }
 
